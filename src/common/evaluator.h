@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Evaluates a field entry such as "2+1/8" or "sqr(2)/2" with the operators and
+// one-argument functions of a classic BASIC. Invalid text, and arithmetic that
+// has no finite answer, give 0; the two-output form says why.
+double Evaluate(std::string_view text);
+double Evaluate(std::string_view text, bool& errFlag, std::string& errMsg);
+
+// Rounds to a 32-bit integer, halves to even, as the bitwise and integer operators
+// convert their operands. False when the value lies outside the 32-bit range.
+bool toInt32(double value, int& result);
+
+} // namespace qm

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Installs what is missing, builds into build/ and runs every test.
+#   ./test.sh             the whole suite
+#   ./test.sh --sanitize  the same, built with AddressSanitizer and UBSan into build-sanitize/
+set -u
+cd "$(dirname "$0")"
+source scripts/common.sh
+
+build_dir=build
+options=()
+if [ "${1:-}" = "--sanitize" ]; then
+    build_dir=build-sanitize
+    options+=(-DQM_SANITIZE=ON -DQM_BENCH=OFF)
+fi
+
+qm_install "${QM_PACKAGES[@]}" || exit 1
+qm_build "$build_dir" "${options[@]}" || exit 1
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+cd "$build_dir" && ctest --output-on-failure -j2 --timeout 600
