@@ -8,7 +8,11 @@ namespace qm {
 // π as the program has always written it; not the closest double to π.
 inline constexpr double kPi = 3.14159265358979;
 
-// Decimal degrees to packed D.MMSS (10°15'27" is 10.1527) and back.
+// Decimal degrees to packed D.MMSS (10°15'27" is 10.1527) and back. Both take the
+// whole degrees with floor, so -10.5° packs to -11 + 0.30 = -10.70. DegToDms works
+// on the degrees rounded to single precision and leaves the seconds unrounded;
+// DmsToDeg reads the first four decimals of the standard text as MMSS and does
+// not reject minutes or seconds above 59 (10.75 gives 11.25).
 double DegToDms(double degrees);
 double DmsToDeg(double dms);
 
@@ -18,9 +22,12 @@ double RadToDeg(double radians);
 // 1/x in single precision; x must not be 0.
 float Reciprocal(float x);
 
-// The "P" rule of a threads-per-inch field: an entry ending in P or p is a pitch
-// and becomes the threads per inch. Returns false (text untouched) when the entry
-// is a pitch that has no reciprocal (a bare "P", or 0P).
+// The "P" rule of a threads-per-inch field, applied when the field is left: the text
+// is trimmed of blanks; an entry ending in P or p is a pitch and becomes the standard
+// text of its threads per inch ("0.05P" gives "20", "0.0625p" gives "16"). Any other
+// entry is kept, trimmed, and true is returned. Returns false, leaving the text exactly
+// as it was (untrimmed), when the pitch has no reciprocal: a bare "P", 0P, or a pitch
+// so fine that its reciprocal is beyond single precision.
 bool applyPitchRule(std::string& text);
 
 } // namespace qm

@@ -6,25 +6,35 @@
 namespace qm {
 
 // The shortest text that gives back the value to 15 significant digits: "0.5", "12",
-// "0.333333333333333", "1E+20", "1.5E-07".
+// "0.333333333333333", "1E+20", "1.5E-07". Exponent form below 1E-04 and from 1E+15
+// on. Never "-0"; a non-finite value gives "0". Independent of the C locale.
 std::string standardText(double value);
 
 // The same for a single-precision value, at most 7 significant digits: "3.333333".
 std::string standardTextSingle(float value);
 
-// Applies a display pattern such as " ##,##0.0000 " to a value.
+// Applies a display pattern such as " ##,##0.0000 " to a value: "#" and "0" are digit
+// places, the first "." the point, a "," between integer places turns on grouping by
+// three, anything else is copied where it stands. The value's 15-significant-digit
+// decimal form is rounded half away from zero (2.675 under "##0.00" is "2.68"). Every
+// integer digit is written; a zero integer part shows only where a "0" place asks for
+// it (0.25 under "###.0000" is ".2500"). A minus sign leads the whole output, and is
+// dropped when the value rounds to zero. A non-finite value gives "".
 std::string applyPattern(double value, std::string_view pattern);
 
-// Applies a display pattern to a field's text; text that is not a number is
-// returned unchanged.
+// Applies a display pattern to a field's text when isNumericText(text); any other
+// text is returned unchanged.
 std::string applyPattern(std::string_view text, std::string_view pattern);
 
-// Reads the number a field starts with: blanks anywhere are skipped, then a sign,
-// digits with one point and an exponent (E or D); 0 when no digit is read.
+// Reads the number a field starts with: blanks, tabs and line feeds anywhere are
+// skipped, then a sign, digits with one point and an exponent (E or D, either case,
+// ignored when it has no digits), stopping at anything else: "1,250.5" reads 1 and
+// "7.5D" reads 7.5. 0 when no digit is read, and for a number beyond the double range.
 double leadingNumber(std::string_view text);
 
 // Whether the whole text (blanks around it allowed) reads as one number,
-// group separators included: "1,250.5", " 3.0000 ", "-2".
+// group separators included: "1,250.5", " 3.0000 ", "-2", "- 1.5000", "1D3".
+// A "," must stand between two digits before the point; an exponent needs digits.
 bool isNumericText(std::string_view text);
 
 } // namespace qm

@@ -1,0 +1,19 @@
+#include "common/entrytext.h"
+
+#include "common/evaluator.h"
+#include "common/numberformat.h"
+
+namespace qm {
+
+std::string evaluatedText(std::string_view text) {
+    return standardText(Evaluate(text));
+}
+
+std::string leftFieldText(std::string_view text, bool evaluated, std::string_view pattern) {
+    std::string result = evaluated ? evaluatedText(text) : std::string(text);
+    if (!pattern.empty())
+        result = applyPattern(std::string_view(result), pattern);
+    return result;
+}
+
+} // namespace qm

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/windowhost.h"
+
+#include <QString>
+
+namespace qm {
+
+class CalculatorWindow;
+
+// Creates the calculator window of that object name ("frmconvert"), or returns
+// nullptr for a calculator this build does not have.
+CalculatorWindow* createCalculator(const QString& name, WindowContext context);
+
+} // namespace qm

@@ -1,0 +1,113 @@
+#include "ui/calculatorwindow.h"
+
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+namespace qm {
+
+CalculatorWindow::CalculatorWindow(WindowContext context, const QString& name, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    installEventFilter(this);
+}
+
+void CalculatorWindow::activated() {
+    if (firstFocus_ && firstFocus_->isEnabled() && firstFocus_->isVisible())
+        firstFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorWindow::beforeShow(const QString&) {}
+
+void CalculatorWindow::afterShow(const QString&) {}
+
+void CalculatorWindow::closeWindow() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+namespace {
+
+QWidget* outerFrame(CalculatorWindow* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return frame;
+    return window;
+}
+
+} // namespace
+
+void CalculatorWindow::setOuterSizeTwips(int width, int height) {
+    QWidget* frame = outerFrame(this);
+    frame->resize(twipsToPixels(width), twipsToPixels(height));
+}
+
+void CalculatorWindow::setOuterWidthTwips(int width) {
+    QWidget* frame = outerFrame(this);
+    frame->resize(twipsToPixels(width), frame->height());
+}
+
+QSize CalculatorWindow::outerSize() const {
+    return outerFrame(const_cast<CalculatorWindow*>(this))->size();
+}
+
+void CalculatorWindow::moveOuter(int left, int top) {
+    outerFrame(this)->move(left, top);
+}
+
+void CalculatorWindow::centreOnHost() {
+    const QSize main = host().hostSize();
+    const QSize own = outerSize();
+    moveOuter((main.width() - own.width()) / 2, (main.height() - own.height()) / 4);
+}
+
+bool CalculatorWindow::windowKeyPress(QKeyEvent*) {
+    return false;
+}
+
+bool isCloseKey(const QKeyEvent* event) {
+    if (event->text() == QString(QChar(29)))
+        return true;
+    return event->key() == Qt::Key_BracketRight && (event->modifiers() & Qt::ControlModifier);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded)
+        watchKeys(static_cast<QChildEvent*>(event)->child());
+    // A key a control ignores travels on to its parents; the window looks at it
+    // once, where it first arrives.
+    if (event->type() == QEvent::KeyPress && watched == firstReceiver()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (closeKey_ && isCloseKey(key)) {
+            closeWindow();
+            return true;
+        }
+        return windowKeyPress(key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QObject* CalculatorWindow::firstReceiver() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == this || isAncestorOf(focus)))
+        return focus;
+    return const_cast<CalculatorWindow*>(this);
+}
+
+// Every control of the window, also those added later, passes its keys through the
+// window first.
+void CalculatorWindow::watchKeys(QObject* object) {
+    if (!object->isWidgetType())
+        return;
+    object->removeEventFilter(this);
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        watchKeys(child);
+}
+
+} // namespace qm

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/windowhost.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QKeyEvent;
+
+namespace qm {
+
+// A child window of the main window. On activation the main window cascades its
+// children and then calls activated(), which puts the focus where the window says.
+// Closing discards the window; the menu creates it afresh.
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+public:
+    CalculatorWindow(WindowContext context, const QString& name, QWidget* parent = nullptr);
+
+    // Called by the main window each time this window becomes the active child.
+    virtual void activated();
+    // A menu command that shows this window prepares it before and after showing it.
+    virtual void beforeShow(const QString& command);
+    virtual void afterShow(const QString& command);
+    // Whether the main window cascades its children when this one is activated.
+    virtual bool cascadesOnActivation() const { return true; }
+
+    // Closes and discards the window, as its close button does.
+    void closeWindow();
+
+    // The outer width and height of the window frame, in twips.
+    void setOuterSizeTwips(int width, int height);
+    void setOuterWidthTwips(int width);
+    QSize outerSize() const;
+    void moveOuter(int left, int top);
+
+protected:
+    Services& services() const { return context_.services; }
+    WindowHost& host() const { return context_.host; }
+
+    // The control that gets the focus on activation (none: the focus stays).
+    void setFirstFocus(QWidget* widget) { firstFocus_ = widget; }
+    // Ctrl+] anywhere in the window closes it; Escape never does.
+    void setCloseKey(bool on) { closeKey_ = on; }
+    // The window sees key presses before its controls do; return true to swallow one.
+    virtual bool windowKeyPress(QKeyEvent* event);
+
+    // Places the window a quarter of the way down the main window, centred across.
+    void centreOnHost();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void watchKeys(QObject* object);
+    QObject* firstReceiver() const;
+
+    WindowContext context_;
+    QPointer<QWidget> firstFocus_;
+    bool closeKey_ = true;
+};
+
+// Whether a key press is Ctrl+] (character 29), the close key of the windows.
+bool isCloseKey(const QKeyEvent* event);
+
+} // namespace qm

@@ -1,0 +1,125 @@
+#include "ui/realservices.h"
+
+#include "ui/launcher.h"
+#include "ui/reportprinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace qm {
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(Services::Buttons buttons) {
+    switch (buttons) {
+    case Services::Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Services::Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Services::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Services::Buttons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(Services::Icon icon) {
+    switch (icon) {
+    case Services::Icon::Question:
+        return QMessageBox::Question;
+    case Services::Icon::Information:
+        return QMessageBox::Information;
+    case Services::Icon::Warning:
+        return QMessageBox::Warning;
+    case Services::Icon::Critical:
+        return QMessageBox::Critical;
+    case Services::Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Services::Button answer(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return Services::Button::Yes;
+    case QMessageBox::No:
+        return Services::Button::No;
+    case QMessageBox::Cancel:
+        return Services::Button::Cancel;
+    default:
+        return Services::Button::Ok;
+    }
+}
+
+QString pdfPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh-mm-ss");
+    return QDir(folder).filePath("Quenmark report " + stamp + ".pdf");
+}
+
+} // namespace
+
+RealServices::RealServices(std::function<void(int)> helpHandler)
+    : helpHandler_(std::move(helpHandler)) {}
+
+Services::Button RealServices::showMessage(const QString& text, const QString& title,
+                                           Buttons buttons, Icon icon) {
+    QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons),
+                    QApplication::activeWindow());
+    return answer(box.exec());
+}
+
+bool RealServices::launch(const QString& program) {
+    const QStringList command = resolveProgram(program, programFolder());
+    if (command.isEmpty())
+        return false;
+    return QProcess::startDetached(command.first(), command.mid(1));
+}
+
+bool RealServices::print(const Report& report) {
+    QPrinter printer(QPrinter::HighResolution);
+    const bool toPdf = QPrinterInfo::defaultPrinter().isNull();
+    QString file;
+    if (toPdf) {
+        file = pdfPath();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    }
+    if (!paintReport(report, printer)) {
+        message(" The report could not be printed. ", "The Quenmark", Buttons::Ok, Icon::Warning);
+        return false;
+    }
+    if (toPdf)
+        message(" No printer is installed: the report was saved as " + file + " ", "The Quenmark",
+                Buttons::Ok, Icon::Information);
+    return true;
+}
+
+void RealServices::showHelp(int context) {
+    if (helpHandler_)
+        helpHandler_(context);
+}
+
+QDateTime RealServices::now() const {
+    return QDateTime::currentDateTime();
+}
+
+std::vector<std::filesystem::path> RealServices::dataFolders() const {
+    return {std::filesystem::current_path(), programFolder().toStdString()};
+}
+
+QString RealServices::programFolder() const {
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace qm

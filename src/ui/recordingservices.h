@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/services.h"
+
+#include <QString>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// Services for tests and the scenario driver: nothing leaves the process, every
+// request is kept for checking, and message boxes are answered from a queue.
+class RecordingServices : public Services {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    explicit RecordingServices(QString workFolder);
+
+    bool launch(const QString& program) override;
+    bool print(const Report& report) override;
+    void showHelp(int context) override;
+    QDateTime now() const override;
+    std::vector<std::filesystem::path> dataFolders() const override;
+    QString programFolder() const override;
+
+    // The next message box gets this answer; with none queued, OK (or Yes) is chosen.
+    void queueAnswer(Button button) { answers_.push_back(button); }
+    void setNow(const QDateTime& now) { now_ = now; }
+    void setLaunchFails(bool fails) { launchFails_ = fails; }
+
+    std::deque<Message>& messages() { return messages_; }
+    std::deque<QString>& launches() { return launches_; }
+    std::vector<std::vector<std::string>>& prints() { return prints_; }
+    const std::vector<int>& helpRequests() const { return help_; }
+
+protected:
+    Button showMessage(const QString& text, const QString& title, Buttons buttons,
+                       Icon icon) override;
+
+private:
+    QString workFolder_;
+    std::deque<Button> answers_;
+    std::deque<Message> messages_;
+    std::deque<QString> launches_;
+    std::vector<std::vector<std::string>> prints_;
+    std::vector<int> help_;
+    QDateTime now_;
+    bool launchFails_ = false;
+};
+
+} // namespace qm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qm {
+
+// Controls carry the names the windows are specified and tested by; arrays of like
+// controls are named "Text1(0)", "Text1(1)", ...
+QString arrayName(const QString& name, int index);
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
+QLineEdit* makeField(QWidget* parent, const QString& name);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption);
+
+} // namespace qm

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+namespace qm {
+
+class CalculatorWindow;
+class Services;
+
+// What a calculator window may ask of the main window.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual void cascade() = 0;
+    virtual void enablePaste() = 0;
+    // The main window's outer size, for the windows that centre themselves on it.
+    virtual QSize hostSize() const = 0;
+    // An open calculator by its object name, or nullptr.
+    virtual CalculatorWindow* findCalculator(const QString& name) const = 0;
+};
+
+// Handed to every calculator window when it is created.
+struct WindowContext {
+    Services& services;
+    WindowHost& host;
+};
+
+} // namespace qm
