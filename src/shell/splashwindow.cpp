@@ -56,7 +56,7 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent) {
 
 SplashWindow::SplashWindow(WindowContext context)
     : CalculatorWindow(context, "frmSplash"), timer_(new QTimer(this)) {
-    setWindowTitle("The Quenmark");
+    setWindowTitle("About The Quenmark");
     setCloseKey(false);
     setFocusPolicy(Qt::StrongFocus);
 

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 namespace qm::drive {
 
@@ -159,6 +160,9 @@ Driver::Result Driver::expect(const Step& s) {
 
     // The rest look at one control.
     QObject* object = findObject(a.value(0));
+    // A submenu is shown or hidden through the item that opens it.
+    if (auto* submenu = qobject_cast<QMenu*>(object))
+        object = submenu->menuAction();
     if (!object)
         return Failure{got("control", a.value(0), "none")};
     auto* widget = qobject_cast<QWidget*>(object);

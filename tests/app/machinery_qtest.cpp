@@ -1,0 +1,244 @@
+// The window machinery every calculator shares, and the main window's start-up,
+// driven offscreen with recording services.
+#include "shell/mainwindow.h"
+#include "shell/singleinstance.h"
+#include "ui/calculatorwindow.h"
+#include "ui/colors.h"
+#include "ui/entryfield.h"
+#include "ui/recordingservices.h"
+#include "ui/reportframe.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace qm;
+
+namespace {
+
+// Stands in for the main window so a calculator window can be tested on its own.
+class FakeHost : public WindowHost {
+public:
+    void cascade() override { ++cascades; }
+    void enablePaste() override { pasteEnabled = true; }
+    QSize hostSize() const override { return {800, 600}; }
+    CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
+    int cascades = 0;
+    bool pasteEnabled = false;
+};
+
+// Two fields with captions: the first evaluated under the usual pattern, the second
+// plain; Enter in the second presses the button.
+class TwoFields : public CalculatorWindow {
+public:
+    TwoFields(WindowContext context) : CalculatorWindow(context, "frmtest") {
+        first = new QLineEdit(this);
+        second = new QLineEdit(this);
+        firstCaption = new QLabel("First", this);
+        secondCaption = new QLabel("Second", this);
+        button = new QPushButton("Go", this);
+        auto* layout = new QVBoxLayout(this);
+        for (QWidget* w : {static_cast<QWidget*>(firstCaption), static_cast<QWidget*>(first),
+                           static_cast<QWidget*>(secondCaption), static_cast<QWidget*>(second),
+                           static_cast<QWidget*>(button)})
+            layout->addWidget(w);
+        (new EntryField(first, firstCaption))->evaluated().pattern(" ##,##0.0000 ");
+        (new EntryField(second, secondCaption))->onEnter([this] { ++enterRuns; });
+        setFirstFocus(first);
+    }
+    QLineEdit* first;
+    QLineEdit* second;
+    QLabel* firstCaption;
+    QLabel* secondCaption;
+    QPushButton* button;
+    int enterRuns = 0;
+};
+
+} // namespace
+
+class MachineryTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir work_;
+    std::unique_ptr<RecordingServices> services_;
+    FakeHost host_;
+
+    TwoFields* openTwoFields() {
+        auto* window = new TwoFields(WindowContext{*services_, host_});
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        window->activated();
+        QCoreApplication::processEvents();
+        return window;
+    }
+
+private slots:
+    void init() { services_ = std::make_unique<RecordingServices>(work_.path()); }
+
+    void captionTurnsRedWhileFieldHasFocus() {
+        TwoFields* w = openTwoFields();
+        QVERIFY(w->first->hasFocus());
+        QCOMPARE(foreColor(w->firstCaption), kRed);
+        QCOMPARE(foreColor(w->secondCaption), kBlack);
+        QTest::keyClick(w->first, Qt::Key_Tab);
+        QCOMPARE(foreColor(w->firstCaption), kBlack);
+        QCOMPARE(foreColor(w->secondCaption), kRed);
+        delete w;
+    }
+
+    void enteringSelectsAllAndEnterMovesOn() {
+        TwoFields* w = openTwoFields();
+        w->second->setText("old");
+        QTest::keyClicks(w->first, "2+1/8");
+        QTest::keyClick(w->first, Qt::Key_Return);
+        QVERIFY(w->second->hasFocus());
+        QCOMPARE(w->first->text(), QString(" 2.1250 "));
+        QCOMPARE(w->second->selectedText(), QString("old"));
+        QTest::keyClick(w->second, Qt::Key_Return);
+        QCOMPARE(w->enterRuns, 1);
+        QCOMPARE(w->second->text(), QString("old")); // no character inserted
+        delete w;
+    }
+
+    void leavingFormatsTheEvaluatedValue_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << ""
+                               << " 0.0000 ";
+        QTest::newRow("expression") << "(4-0.025)*2"
+                                    << " 7.9500 ";
+        QTest::newRow("grouped") << "1000+250.5"
+                                 << " 1,250.5000 ";
+        QTest::newRow("ends in operator") << "3+"
+                                          << " 0.0000 ";
+        QTest::newRow("bare word") << "abc"
+                                   << " 0.0000 ";
+        QTest::newRow("negative") << "-1.5"
+                                  << "- 1.5000 ";
+    }
+    void leavingFormatsTheEvaluatedValue() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TwoFields* w = openTwoFields();
+        QTest::keyClicks(w->first, typed);
+        w->second->setFocus();
+        QCOMPARE(w->first->text(), shown);
+        // A grouped number is no expression: leaving it again shows 0.
+        if (shown.contains(',')) {
+            w->first->setFocus();
+            w->second->setFocus();
+            QCOMPARE(w->first->text(), QString(" 0.0000 "));
+        }
+        delete w;
+    }
+
+    void closeKeyClosesEscapeDoesNot() {
+        QPointer<TwoFields> w = openTwoFields();
+        QTest::keyClick(w->first, Qt::Key_Escape);
+        QVERIFY(w && w->isVisible());
+        QTest::keyClick(w->first, Qt::Key_BracketRight, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!w);
+    }
+
+    void printAsksFirstAndPrintsOnlyOnYes() {
+        services_->queueAnswer(Services::Button::No);
+        int built = 0;
+        auto build = [&built] {
+            ++built;
+            return Report().title(5, "T", 1);
+        };
+        QVERIFY(!printWithConfirmation(*services_, build));
+        QCOMPARE(built, 0);
+        QVERIFY(printWithConfirmation(*services_, build));
+        QCOMPARE(services_->messages().size(), size_t(2));
+        QCOMPARE(services_->messages().front().text, QString(" Is The Printer On ?"));
+        QCOMPARE(services_->messages().front().title, QString("Wait Just a Minute !"));
+        QCOMPARE(services_->prints().size(), size_t(1));
+    }
+
+    void pocketMenuShowsOnlyForAFileNamedBrantel() {
+        {
+            MainWindow main(*services_);
+            QVERIFY(!main.menu("mnugcode")->menuAction()->isVisible());
+        }
+        QDir(work_.path()).mkdir("Brantel.exe");
+        {
+            MainWindow main(*services_);
+            QVERIFY(!main.menu("mnugcode")->menuAction()->isVisible());
+        }
+        QDir(work_.path()).rmdir("Brantel.exe");
+        QFile file(QDir(work_.path()).filePath("Brantel.exe"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        MainWindow main(*services_);
+        QVERIFY(main.menu("mnugcode")->menuAction()->isVisible());
+        file.remove();
+    }
+
+    void programThatCannotStartIsNamedInAMessage_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("note pad") << "mnunotepad"
+                                  << " Note Pad is Not Avalible ";
+        QTest::newRow("calculator") << "mnucal"
+                                    << " Calculator is Not Avalible ";
+        QTest::newRow("wordpad") << "mnuwordpad"
+                                 << " WordPad is Not Avalible ";
+        QTest::newRow("calendar") << "nmucalender"
+                                  << " Calendar is Not Avalible ";
+        QTest::newRow("pocket") << "mnupockR"
+                                << " Pocket G Code is Not Avalible ";
+    }
+    void programThatCannotStartIsNamedInAMessage() {
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        services_->setLaunchFails(true);
+        MainWindow main(*services_);
+        QVERIFY(main.runMenuCommand(item));
+        QCOMPARE(services_->messages().size(), size_t(1));
+        QCOMPARE(services_->messages().front().text, text);
+        QCOMPARE(services_->messages().front().title, QString("The Quenmark"));
+    }
+
+    void secondCopyIsRefusedUntilTheFirstEnds() {
+        QTemporaryDir locks;
+        auto first = std::make_unique<SingleInstance>("quenmark-test", locks.path());
+        QVERIFY(first->acquire());
+        SingleInstance second("quenmark-test", locks.path());
+        QVERIFY(!second.acquire());
+        first.reset();
+        SingleInstance third("quenmark-test", locks.path());
+        QVERIFY(third.acquire());
+    }
+
+    // A copy that dies without releasing its lock must not keep the next one out.
+    void lockOfACrashedCopyDoesNotBlock() {
+        QTemporaryDir locks;
+        const pid_t child = fork();
+        if (child == 0) {
+            SingleInstance crashing("quenmark-test", locks.path());
+            _exit(crashing.acquire() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFile::exists(
+            QDir(locks.path()).filePath(QString("quenmark-test-%1.lock").arg(getuid()))));
+        SingleInstance next("quenmark-test", locks.path());
+        QVERIFY(next.acquire());
+    }
+};
+
+QTEST_MAIN(MachineryTest)
+#include "machinery_qtest.moc"
