@@ -7,7 +7,9 @@ namespace qm {
 
 // Evaluates a field entry such as "2+1/8" or "sqr(2)/2" with the operators and
 // one-argument functions of a classic BASIC. Invalid text, and arithmetic that
-// has no finite answer, give 0; the two-output form says why.
+// has no finite answer, give 0; the two-output form says why. The result is never
+// NaN or infinite. Only the sequence behind "rnd" lives on between calls, unguarded:
+// evaluate on one thread.
 double Evaluate(std::string_view text);
 double Evaluate(std::string_view text, bool& errFlag, std::string& errMsg);
 

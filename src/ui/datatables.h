@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/datafile.h"
+
+#include <QString>
+
+namespace qm {
+
+class Services;
+
+// Reads a reference table for a window from the data folders. A missing or
+// unreadable file is named in a message and gives an empty table, which every
+// window works with.
+DataTable loadTable(Services& services, const QString& name, int fieldsPerRecord);
+
+// Writes a table back where it was read; a failure is said in a message and the
+// old file stays whole. False when nothing was written.
+bool saveTable(Services& services, const DataTable& table, const QString& name);
+
+// The message for a data file that is not there.
+QString missingFileMessage(const QString& name);
+
+} // namespace qm
