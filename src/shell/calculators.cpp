@@ -2,6 +2,8 @@
 
 #include "geometry/chamferwindow.h"
 #include "stock/convertwindow.h"
+#include "stock/materialweightwindow.h"
+#include "stock/numberofbarswindow.h"
 
 #include <functional>
 #include <map>
@@ -20,6 +22,8 @@ const std::map<QString, Factory>& factories() {
     static const std::map<QString, Factory> kFactories = {
         {"frmChamfer", &make<ChamferWindow>},
         {"frmconvert", &make<ConvertWindow>},
+        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmgridMaterial", &make<NumberOfBarsWindow>},
     };
     return kFactories;
 }
