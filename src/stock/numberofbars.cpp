@@ -51,7 +51,7 @@ Job readJob(const BarRow& row) {
 
 const BarRow& barHeadings() {
     static const BarRow kHeadings = {
-        "",         "Material",  "Part Length", "Cut off",   "# of Parts",
+        "",           "Material",  "Part Length", "Cut off",    "# of Parts",
         "Bar Length", kBarsHeader, "# per Bar",   "End of Bar",
     };
     return kHeadings;

@@ -18,8 +18,7 @@ namespace qm {
 namespace {
 
 // Column widths in twips: row numbers, material, then the eight number columns.
-constexpr int kColumnTwips[kBarGridColumns] = {450, 2400, 1300, 1000, 1100,
-                                               1200, 1300, 1100, 1100};
+constexpr int kColumnTwips[kBarGridColumns] = {450, 2400, 1300, 1000, 1100, 1200, 1300, 1100, 1100};
 
 } // namespace
 
@@ -151,8 +150,7 @@ void NumberOfBarsWindow::print() {
         std::vector<BarRow> rows;
         for (int row = kFirstJobRow; row <= kLastJobRow; ++row)
             rows.push_back(rowAt(row));
-        return barsReport(rows, grid_->text(0, kBarsColumn).toStdString(),
-                          metric_->isChecked());
+        return barsReport(rows, grid_->text(0, kBarsColumn).toStdString(), metric_->isChecked());
     });
 }
 

@@ -21,11 +21,10 @@ CellEditor::CellEditor(FlexGrid* grid, const QString& name)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->installEventFilter(this);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { openWithCellText(); });
-    connect(grid_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column, int, int) {
-                commitInPlace();
-                keepOffHeadings(row, column);
-            });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+        commitInPlace();
+        keepOffHeadings(row, column);
+    });
 }
 
 void CellEditor::setCommitText(std::function<QString(int, const QString&)> rule) {
