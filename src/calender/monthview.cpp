@@ -231,28 +231,22 @@ void MonthView::moveSelection(int days, int months) {
 }
 
 void MonthView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        moveSelection(-1, 0);
-        break;
-    case Qt::Key_Right:
-        moveSelection(1, 0);
-        break;
-    case Qt::Key_Up:
-        moveSelection(-7, 0);
-        break;
-    case Qt::Key_Down:
-        moveSelection(7, 0);
-        break;
-    case Qt::Key_PageUp:
-        moveSelection(0, -1);
-        break;
-    case Qt::Key_PageDown:
-        moveSelection(0, 1);
-        break;
-    default:
-        QTableView::keyPressEvent(event);
+    struct Step {
+        Qt::Key key;
+        int days;
+        int months;
+    };
+    static constexpr Step kSteps[] = {
+        {Qt::Key_Left, -1, 0}, {Qt::Key_Right, 1, 0},   {Qt::Key_Up, -7, 0},
+        {Qt::Key_Down, 7, 0},  {Qt::Key_PageUp, 0, -1}, {Qt::Key_PageDown, 0, 1},
+    };
+    for (const Step& step : kSteps) {
+        if (event->key() == step.key) {
+            moveSelection(step.days, step.months);
+            return;
+        }
     }
+    QTableView::keyPressEvent(event);
 }
 
 void MonthView::resizeEvent(QResizeEvent* event) {
