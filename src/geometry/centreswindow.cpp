@@ -82,14 +82,14 @@ void drawScrewHeads(PictureBox* box) {
     box->line(0.3, 0.6, 1.7, 0.6);
     box->line(0.3, 0.6, 0.75, 1.1);
     box->line(1.7, 0.6, 1.25, 1.1);
-    box->line(0.75, 1.1, 0.75, 2.5);
-    box->line(1.25, 1.1, 1.25, 2.5);
-    box->line(2.4, 0.6, 3.6, 0.6);
-    box->line(2.4, 0.6, 2.4, 1.3);
-    box->line(3.6, 0.6, 3.6, 1.3);
-    box->line(2.4, 1.3, 3.6, 1.3);
-    box->line(2.75, 1.3, 2.75, 2.5);
-    box->line(3.25, 1.3, 3.25, 2.5);
+    box->line(0.75, 1.1, 0.75, 2.3);
+    box->line(1.25, 1.1, 1.25, 2.3);
+    box->line(2.2, 0.6, 3.4, 0.6);
+    box->line(2.2, 0.6, 2.2, 1.3);
+    box->line(3.4, 0.6, 3.4, 1.3);
+    box->line(2.2, 1.3, 3.4, 1.3);
+    box->line(2.55, 1.3, 2.55, 2.3);
+    box->line(3.05, 1.3, 3.05, 2.3);
 }
 
 } // namespace
@@ -186,10 +186,10 @@ QWidget* CentresWindow::buildChamferTab() {
     }
 
     sinkSketch_ = makeSketch(page, "pctchamfer");
-    sketchSink_ = sketchLabel(sinkSketch_, "lblcsink_dia", " C'Sink Dia ", 1.3, 0.4);
-    sketchHole_ = sketchLabel(sinkSketch_, "lblhole_dia", " Hole Dia ", 1.4, 2.6);
-    sketchSinkDepth_ = sketchLabel(sinkSketch_, "lblcsink_depth", " Depth ", 3.2, 1.1);
-    sketchHeight_ = sketchLabel(sinkSketch_, "pctHeight", "", 3.0, 0.3);
+    sketchSink_ = sketchLabel(sinkSketch_, "lblcsink_dia", " C'Sink Dia ", 1.45, 0.1);
+    sketchHole_ = sketchLabel(sinkSketch_, "lblhole_dia", " Hole Dia ", 1.5, 2.65);
+    sketchSinkDepth_ = sketchLabel(sinkSketch_, "lblcsink_depth", " Depth ", 3.05, 1.4);
+    sketchHeight_ = sketchLabel(sinkSketch_, "pctHeight", "", 3.1, 0.72);
     sketchHeight_->hide();
     drawCountersink(false);
 
@@ -206,15 +206,15 @@ QWidget* CentresWindow::buildScrewTab() {
     PictureBox* sketch = makeSketch(page, "pctscrewhd");
     sketch->setFixedSize(320, 240);
     drawScrewHeads(sketch);
-    sketchLabel(sketch, "Label1", " Bolt Dia ", 1.6, 2.6);
+    sketchLabel(sketch, "Label1", " Bolt Dia ", 1.5, 1.65);
     const char* names[] = {"lblscrewdia", "lblfhdia", "lblfhhite", "lblhddia", "lblhdhite"};
-    const double places[][2] = {{1.6, 2.0}, {0.6, 0.2}, {1.75, 0.75}, {2.6, 0.2}, {3.65, 0.85}};
+    const double places[][2] = {{1.5, 1.9}, {0.7, 0.25}, {1.75, 0.7}, {2.55, 0.25}, {3.45, 0.8}};
     for (size_t i = 0; i < screwValues_.size(); ++i) {
         screwValues_[i] = sketchLabel(sketch, names[i], "", places[i][0], places[i][1]);
         screwValues_[i]->setCursor(Qt::PointingHandCursor);
         screwValues_[i]->setToolTip("Click to copy");
     }
-    flatHeadAngle_ = sketchLabel(sketch, "lblscruheadangle", "", 0.1, 1.4);
+    flatHeadAngle_ = sketchLabel(sketch, "lblscruheadangle", "", 0.1, 2.45);
     connect(screwSizes_, &QComboBox::currentIndexChanged, this, &CentresWindow::chooseScrew);
 
     auto* layout = new QVBoxLayout(page);
@@ -375,19 +375,21 @@ void CentresWindow::typedBall() {
 void CentresWindow::drawCountersink(bool withBall) {
     PictureBox* box = sinkSketch_;
     box->cls();
-    box->line(0.2, 1.0, 0.9, 1.0);
-    box->line(3.1, 1.0, 3.8, 1.0);
-    box->line(0.9, 1.0, 1.5, 1.6);
-    box->line(3.1, 1.0, 2.5, 1.6);
-    box->line(1.5, 1.6, 1.5, 2.6);
-    box->line(2.5, 1.6, 2.5, 2.6);
-    box->line(3.15, 1.0, 3.15, 1.6);
+    box->line(0.2, 1.0, 0.6, 1.0);
+    box->line(3.4, 1.0, 3.8, 1.0);
+    box->line(0.6, 1.0, 1.6, 2.0);
+    box->line(3.4, 1.0, 2.4, 2.0);
+    box->line(1.6, 2.0, 1.6, 2.6);
+    box->line(2.4, 2.0, 2.4, 2.6);
+    box->line(0.6, 0.45, 3.4, 0.45);
+    box->line(3.9, 1.0, 3.9, 2.0);
     if (!withBall)
         return;
-    const double radius = 0.8, centreY = 0.97, top = centreY - radius;
+    // A ball of radius 0.7 touching both 45 degree walls.
+    const double radius = 0.7, centreY = 2.4 - radius * 1.41421356, top = centreY - radius;
     box->circle(2.0, centreY, radius);
-    box->line(2.0, top, 2.95, top);
-    box->line(2.9, top, 2.9, 1.0);
+    box->line(2.0, top, 3.1, top);
+    box->line(3.0, top, 3.0, 1.0);
 }
 
 void CentresWindow::chooseScrew(int index) {
