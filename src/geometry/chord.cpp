@@ -145,7 +145,7 @@ bool chordNeedsRadius(const ChordFields& fields) {
     return !given(fields.radius);
 }
 
-Report chordReport(const ChordReportTexts& t) {
+Report chordReport(const ChordTexts& t) {
     const double radius = leadingNumber(t.radius);
     const double diameter = 2 * radius;
     // A number printed as such keeps a place for its sign.

@@ -15,17 +15,21 @@ struct ChordFields {
     std::string angle;
 };
 
-// What a calculation writes back: every field formatted, plus the centre-to-chord
-// distance. `failed` means the entries make no chord (a root of a negative number, a
-// division by zero, a value beyond range): the window says so and clears itself.
-struct ChordSolution {
-    bool failed = false;
+// The texts a solved chord shows: every field formatted, and the centre-to-chord
+// distance.
+struct ChordTexts {
     std::string radius;
     std::string length;
     std::string height;
     std::string angle;
     std::string arcLength;
     std::string centreToChord;
+};
+
+// `failed` means the entries make no chord (a root of a negative number, a division
+// by zero, a value beyond range): the window says so and clears itself.
+struct ChordSolution : ChordTexts {
+    bool failed = false;
 };
 
 // Whether a field handler ran the calculation, and what it gave.
@@ -52,16 +56,7 @@ ChordOutcome solveAfterHeight(const ChordFields& fields);
 // Leaving the angle field asks for a radius first when there is none.
 bool chordNeedsRadius(const ChordFields& fields);
 
-// The texts the printed solution shows, as the window holds them.
-struct ChordReportTexts {
-    std::string radius;
-    std::string length;
-    std::string height;
-    std::string angle;
-    std::string arcLength;
-    std::string centreToChord;
-};
-
-Report chordReport(const ChordReportTexts& texts);
+// The printed solution, from the texts as the window holds them.
+Report chordReport(const ChordTexts& texts);
 
 } // namespace qm

@@ -192,9 +192,9 @@ void ChordWindow::clear() {
 }
 
 void ChordWindow::print() {
-    const ChordReportTexts texts{textOf(radius_),    textOf(length_),
-                                 textOf(height_),    textOf(angle_),
-                                 textOf(arcLength_), centreToChord_->text().toStdString()};
+    const ChordTexts texts{textOf(radius_),    textOf(length_),
+                           textOf(height_),    textOf(angle_),
+                           textOf(arcLength_), centreToChord_->text().toStdString()};
     printWithConfirmation(services(), [&] { return chordReport(texts); });
 }
 

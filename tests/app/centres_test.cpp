@@ -1,8 +1,7 @@
 #include "geometry/centres.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace qm {
 namespace {
@@ -120,18 +119,16 @@ TEST(FlatHeadAngleCaption, MetricNamesAreNinetyDegrees) {
 TEST(ChamferReport, LabelsAtTenValuesAtFortyEight) {
     const auto lines = transcript(
         chamferReport({" 0.2500 ", " 0.5000 ", " 90.00 ", " 0.1250 ", " 0.5303 ", " 0.3902 "}));
-    const auto has = [&](const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    };
+    using ::testing::Contains;
     const std::string col10(9, ' ');
     const std::string to48(9, ' ');
-    EXPECT_TRUE(has(std::string(39, ' ') + " Solutions For Chamfers "));
-    EXPECT_TRUE(has(col10 + "Hole Diameter ..............." + to48 + " 0.2500 "));
-    EXPECT_TRUE(has(col10 + "C'Sink Diameter is .........." + to48 + " 0.5000 "));
-    EXPECT_TRUE(has(col10 + "C'Sink Angle is ............." + to48 + "  90.00  degs"));
-    EXPECT_TRUE(has(col10 + "C'Sink Depth is ............." + to48 + " 0.1250 "));
-    EXPECT_TRUE(has(col10 + "Gauge Ball Dia is ..........." + to48 + " 0.5303 "));
-    EXPECT_TRUE(has(col10 + "Height, Ball to Part is ....." + to48 + " 0.3902 "));
+    EXPECT_THAT(lines, Contains(std::string(39, ' ') + " Solutions For Chamfers "));
+    EXPECT_THAT(lines, Contains(col10 + "Hole Diameter ..............." + to48 + " 0.2500 "));
+    EXPECT_THAT(lines, Contains(col10 + "C'Sink Diameter is .........." + to48 + " 0.5000 "));
+    EXPECT_THAT(lines, Contains(col10 + "C'Sink Angle is ............." + to48 + "  90.00  degs"));
+    EXPECT_THAT(lines, Contains(col10 + "C'Sink Depth is ............." + to48 + " 0.1250 "));
+    EXPECT_THAT(lines, Contains(col10 + "Gauge Ball Dia is ..........." + to48 + " 0.5303 "));
+    EXPECT_THAT(lines, Contains(col10 + "Height, Ball to Part is ....." + to48 + " 0.3902 "));
 }
 
 } // namespace

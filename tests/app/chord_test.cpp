@@ -1,15 +1,14 @@
 #include "geometry/chord.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace qm {
 namespace {
 
 struct SolveCase {
     ChordFields fields;
-    ChordSolution shown; // radius, length, height, angle, arc, centre to chord
+    ChordTexts shown; // radius, length, height, angle, arc, centre to chord
 };
 
 // The worked cases, each solved from the entries a user would give.
@@ -17,22 +16,22 @@ TEST(SolveChord, EachCaseGivesEveryField) {
     const SolveCase cases[] = {
         // Radius and length.
         {{"1", "1", "", ""},
-         {false, " 1.0000 ", " 1.0000 ", " 0.1340 ", " 60.00 ", " 1.0470 ", " 0.8660 "}},
+         {" 1.0000 ", " 1.0000 ", " 0.1340 ", " 60.00 ", " 1.0470 ", " 0.8660 "}},
         // Radius and height.
         {{"1", "", "0.5", ""},
-         {false, " 1.0000 ", " 1.7321 ", " 0.5000 ", " 120.00 ", " 2.0940 ", " 0.5000 "}},
+         {" 1.0000 ", " 1.7321 ", " 0.5000 ", " 120.00 ", " 2.0940 ", " 0.5000 "}},
         // Radius and angle; the arc uses the shop's factor 0.01745, not pi/180.
         {{"1", "", "", "60"},
-         {false, " 1.0000 ", " 1.0000 ", " 0.1340 ", " 60.00 ", " 1.0470 ", " 0.8660 "}},
+         {" 1.0000 ", " 1.0000 ", " 0.1340 ", " 60.00 ", " 1.0470 ", " 0.8660 "}},
         // Length and height without a radius.
         {{"", "1.6", "0.4", ""},
-         {false, " 1.0000 ", " 1.6000 ", " 0.4000 ", " 106.26 ", " 1.8542 ", " 0.6000 "}},
+         {" 1.0000 ", " 1.6000 ", " 0.4000 ", " 106.26 ", " 1.8542 ", " 0.6000 "}},
         // An angle without a radius takes the angle case and gives zeros.
         {{"", "", "", "60"},
-         {false, " 0.0000 ", " 0.0000 ", " 0.0000 ", " 60.00 ", " 0.0000 ", " 0.0000 "}},
+         {" 0.0000 ", " 0.0000 ", " 0.0000 ", " 60.00 ", " 0.0000 ", " 0.0000 "}},
         // Radius and length win over a height that does not match them.
         {{"2", "2", "3", "10"},
-         {false, " 2.0000 ", " 2.0000 ", " 0.2679 ", " 60.00 ", " 2.0940 ", " 1.7321 "}},
+         {" 2.0000 ", " 2.0000 ", " 0.2679 ", " 60.00 ", " 2.0940 ", " 1.7321 "}},
     };
     for (const SolveCase& c : cases) {
         const ChordSolution s = solveChord(c.fields);
@@ -110,23 +109,24 @@ TEST(ChordNeedsRadius, OnlyWithoutAPositiveRadius) {
 TEST(ChordReport, LinesAndPlacedTexts) {
     const auto lines = transcript(
         chordReport({" 1.0000 ", " 1.0000 ", " 0.1340 ", " 60.00 ", " 1.0470 ", " 0.8660 "}));
-    const auto has = [&](const std::string& line) {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    };
+    using ::testing::Contains;
     const std::string col10(9, ' ');
-    EXPECT_TRUE(has(std::string(39, ' ') + " Solutions For Chords "));
-    EXPECT_TRUE(has(col10 + "Shaft Radius is..... " + std::string(9, ' ') + " 1.0000 "));
-    EXPECT_TRUE(has(col10 + "Shaft Diameter is ..." + std::string(9, ' ') + " 2 "));
-    EXPECT_TRUE(has(col10 + "Chord Length is ..... " + std::string(8, ' ') + " 1.0000 "));
+    EXPECT_THAT(lines, Contains(std::string(39, ' ') + " Solutions For Chords "));
+    EXPECT_THAT(lines,
+                Contains(col10 + "Shaft Radius is..... " + std::string(9, ' ') + " 1.0000 "));
+    EXPECT_THAT(lines, Contains(col10 + "Shaft Diameter is ..." + std::string(9, ' ') + " 2 "));
+    EXPECT_THAT(lines,
+                Contains(col10 + "Chord Length is ..... " + std::string(8, ' ') + " 1.0000 "));
     // The half length's column is already passed, so it starts a line of its own.
-    EXPECT_TRUE(has(std::string(44, ' ') + "1/2 Chord Length ... 0.5000 "));
-    EXPECT_TRUE(has(col10 + "Chord Angle is ....." + std::string(10, ' ') + " 60.00  Degs"));
-    EXPECT_TRUE(has("@2,3.545  0.1340 "));
-    EXPECT_TRUE(has("@4,3.05  1.0000 "));
-    EXPECT_TRUE(has("@2,4.19  60.00  Degs"));
-    EXPECT_TRUE(has("@1.5,5.6  1.0000  Radius"));
-    EXPECT_TRUE(has("@1.5,5.8  2.0000  Diameter"));
-    EXPECT_TRUE(has("@5.8,4.25  0.8660 "));
+    EXPECT_THAT(lines, Contains(std::string(44, ' ') + "1/2 Chord Length ... 0.5000 "));
+    EXPECT_THAT(lines,
+                Contains(col10 + "Chord Angle is ....." + std::string(10, ' ') + " 60.00  Degs"));
+    EXPECT_THAT(lines, Contains("@2,3.545  0.1340 "));
+    EXPECT_THAT(lines, Contains("@4,3.05  1.0000 "));
+    EXPECT_THAT(lines, Contains("@2,4.19  60.00  Degs"));
+    EXPECT_THAT(lines, Contains("@1.5,5.6  1.0000  Radius"));
+    EXPECT_THAT(lines, Contains("@1.5,5.8  2.0000  Diameter"));
+    EXPECT_THAT(lines, Contains("@5.8,4.25  0.8660 "));
     EXPECT_EQ(lines.back(), "@5.8,4.25  0.8660 ");
 }
 
