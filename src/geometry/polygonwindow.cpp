@@ -23,6 +23,8 @@ constexpr int kFlats = 1;
 constexpr int kDiameter = 2;
 constexpr int kSide = 3;
 
+constexpr const char* kTooFewSides = "Polygon Must Have at Least Three(3) Sides";
+
 void setBold(QLabel* label, bool on) {
     QFont font = label->font();
     font.setBold(on);
@@ -90,7 +92,7 @@ void PolygonWindow::enterPressed(QLineEdit* field) {
         sendTab(field);
         return;
     }
-    services().message("Polygon Must Have at Least Three(3) Sides", "Wait a Minute !");
+    services().message(kTooFewSides, "Wait a Minute !");
     SelectAllText(fields_[kSides]);
 }
 
@@ -102,7 +104,7 @@ void PolygonWindow::calc() {
         fields_[kDiameter]->clear();
         fields_[kSide]->clear();
         if (solution.tooFewSides)
-            services().message("Polygon Must Have at Least Three(3) Sides", "Wait a Minute !");
+            services().message(kTooFewSides, "Wait a Minute !");
         return;
     }
     fields_[kDiameter]->setText(QString::fromStdString(solution.diameter));
