@@ -1,6 +1,9 @@
 #include "shell/calculators.h"
 
+#include "geometry/centreswindow.h"
 #include "geometry/chamferwindow.h"
+#include "geometry/chordwindow.h"
+#include "geometry/polygonwindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
@@ -20,7 +23,8 @@ using Factory = CalculatorWindow* (*)(WindowContext);
 
 const std::map<QString, Factory>& factories() {
     static const std::map<QString, Factory> kFactories = {
-        {"frmChamfer", &make<ChamferWindow>},
+        {"frmChamfer", &make<ChamferWindow>}, {"frmPolygon", &make<PolygonWindow>},
+        {"frmcentrs", &make<CentresWindow>},  {"frmchord", &make<ChordWindow>},
         {"frmconvert", &make<ConvertWindow>},
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmgridMaterial", &make<NumberOfBarsWindow>},
