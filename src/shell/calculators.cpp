@@ -2,6 +2,8 @@
 
 #include "geometry/chamferwindow.h"
 #include "stock/convertwindow.h"
+#include "toolpath/boltholewindow.h"
+#include "toolpath/drillslugwindow.h"
 
 #include <functional>
 #include <map>
@@ -19,7 +21,9 @@ using Factory = CalculatorWindow* (*)(WindowContext);
 const std::map<QString, Factory>& factories() {
     static const std::map<QString, Factory> kFactories = {
         {"frmChamfer", &make<ChamferWindow>},
+        {"frmbolthole", &make<BoltHoleWindow>},
         {"frmconvert", &make<ConvertWindow>},
+        {"frmdrillslug", &make<DrillSlugWindow>},
     };
     return kFactories;
 }
