@@ -147,12 +147,13 @@ Report boltHoleReport(const BoltHoleReportFields& fields, const std::vector<Bolt
         report.at(10, fields.slugCaption).endLine().endLine();
         report.heading(false);
     }
-    report.row(10, "X Centre... ", 38, fields.xCentre)
-        .row(10, "Y Centre... ", 38, fields.yCentre)
-        .row(10, "Radius...   ", 38, fields.radius)
-        .row(10, "Number of Holes... ", 38, fields.holes)
-        .row(10, "Start Angle...", 38, fields.start)
-        .row(10, "End Angle...", 38, fields.end)
+    const BoltHoleFields& entries = fields.entries;
+    report.row(10, "X Centre... ", 38, entries.xCentre)
+        .row(10, "Y Centre... ", 38, entries.yCentre)
+        .row(10, "Radius...   ", 38, entries.radius)
+        .row(10, "Number of Holes... ", 38, entries.holes)
+        .row(10, "Start Angle...", 38, entries.start)
+        .row(10, "End Angle...", 38, entries.end)
         .row(10, "Angle between Holes...", 38, fields.angle)
         .row(10, "Angle span...", 38, fields.span)
         .endLine();

@@ -83,12 +83,7 @@ std::string joinLines(const std::vector<std::string>& lines);
 
 // The texts the report prints, as the window shows them.
 struct BoltHoleReportFields {
-    std::string xCentre;
-    std::string yCentre;
-    std::string radius;
-    std::string holes;
-    std::string start;
-    std::string end;
+    BoltHoleFields entries;
     std::string angle;
     std::string span;
     std::string slugCaption; // empty when the drill-out caption is not showing

@@ -331,14 +331,7 @@ void BoltHoleWindow::print() {
         warnSeveralPages(services());
     printWithConfirmation(services(), [this] {
         const BoltHoleReportFields fields{
-            text(xCentre_),
-            text(yCentre_),
-            text(radius_),
-            text(holes_),
-            text(start_),
-            text(end_),
-            text(angle_),
-            text(span_),
+            calcFields(), text(angle_), text(span_),
             slugSize_->isVisibleTo(this) ? slugSize_->text().toStdString() : std::string()};
         return boltHoleReport(fields, listed_);
     });

@@ -187,8 +187,10 @@ TEST(BoltHoleClipboard, ProgramWords) {
 
 TEST(BoltHoleReport, EntriesHolesAndDrawing) {
     const BoltHolePattern pattern = Calc({"0", "0", "2", "4", "0", "0"});
-    BoltHoleReportFields fields{" 0.0000 ",  " 0.0000 ",    " 2.0000 ",   "4",           " 0.0000 ",
-                                pattern.end, pattern.angle, pattern.span, " Slug Dia = "};
+    BoltHoleReportFields fields{{" 0.0000 ", " 0.0000 ", " 2.0000 ", "4", " 0.0000 ", pattern.end},
+                                pattern.angle,
+                                pattern.span,
+                                " Slug Dia = "};
     const std::vector<std::string> lines = transcript(boltHoleReport(fields, pattern.holes));
     const auto at = [&](const char* text) {
         return std::find(lines.begin(), lines.end(), text) - lines.begin();
