@@ -7,6 +7,8 @@
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
+#include "toolpath/boltholewindow.h"
+#include "toolpath/drillslugwindow.h"
 
 #include <functional>
 #include <map>
@@ -22,13 +24,19 @@ template <typename Window> CalculatorWindow* make(WindowContext context) {
 using Factory = CalculatorWindow* (*)(WindowContext);
 
 const std::map<QString, Factory>& factories() {
+    // clang-format off
     static const std::map<QString, Factory> kFactories = {
-        {"frmChamfer", &make<ChamferWindow>}, {"frmPolygon", &make<PolygonWindow>},
-        {"frmcentrs", &make<CentresWindow>},  {"frmchord", &make<ChordWindow>},
+        {"frmbolthole", &make<BoltHoleWindow>},
+        {"frmcentrs", &make<CentresWindow>},
+        {"frmChamfer", &make<ChamferWindow>},
+        {"frmchord", &make<ChordWindow>},
         {"frmconvert", &make<ConvertWindow>},
-        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmdrillslug", &make<DrillSlugWindow>},
         {"frmgridMaterial", &make<NumberOfBarsWindow>},
+        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmPolygon", &make<PolygonWindow>},
     };
+    // clang-format on
     return kFactories;
 }
 
