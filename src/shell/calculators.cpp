@@ -1,6 +1,8 @@
 #include "shell/calculators.h"
 
 #include "geometry/chamferwindow.h"
+#include "machining/drilleditwindow.h"
+#include "machining/tapdrillwindow.h"
 #include "stock/convertwindow.h"
 
 #include <functional>
@@ -20,6 +22,8 @@ const std::map<QString, Factory>& factories() {
     static const std::map<QString, Factory> kFactories = {
         {"frmChamfer", &make<ChamferWindow>},
         {"frmconvert", &make<ConvertWindow>},
+        {"frmDrilledit", &make<DrillEditWindow>},
+        {"frmtapdrill", &make<TapDrillWindow>},
     };
     return kFactories;
 }

@@ -51,7 +51,7 @@ constexpr std::array kMenu = {
     sub("mnumaterialedit", "Data File Editor", "mnutextedit", 0),
     show("mnudatfilematerial", "Material Speed/Feed", "mnumaterialedit", nullptr, 3911,
          "frmmatedit"),
-    hiddenShow("mnudatfiledrills", "Drills", "mnumaterialedit", nullptr, 0, "frmDrilledit", true),
+    show("mnudatfiledrills", "Drills", "mnumaterialedit", nullptr, 0, "frmDrilledit"),
     start("mnunotepad", "Note Pad", "mnutextedit", "Ctrl+N", 0, "notepad.exe"),
     start("mnuwordpad", "WordPad", "mnutextedit", "Ctrl+W", 0, "write.exe"),
     command("mnueditcopy", "Copy", "mnuedit", "Ctrl+C"),
