@@ -75,8 +75,8 @@ std::string upperCased(std::string_view text) {
 }
 
 std::string millimetreLine(double millimetres) {
-    return applyPattern(millimetres, " ##,##0.000 ") + "mm = " +
-           applyPattern(millimetres / 25.4, " ##,##0.0000 ") + " ins ";
+    return applyPattern(millimetres, " ##,##0.000 ") +
+           "mm = " + applyPattern(millimetres / 25.4, " ##,##0.0000 ") + " ins ";
 }
 
 int diameterOrderPosition(const std::vector<DrillRecord>& drills, double inches) {
@@ -94,7 +94,8 @@ DrillSave saveDrill(std::vector<DrillRecord> drills, DrillEditMode mode, int lis
         drills[listPosition] = std::move(drill);
         return {std::move(drills), listPosition};
     }
-    const int position = listed ? listPosition : diameterOrderPosition(drills, leadingNumber(diameter));
+    const int position =
+        listed ? listPosition : diameterOrderPosition(drills, leadingNumber(diameter));
     drills.insert(drills.begin() + position, std::move(drill));
     return {std::move(drills), position};
 }

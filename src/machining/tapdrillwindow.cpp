@@ -52,7 +52,7 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, i
 
 QLabel* makeValueLabel(QWidget* parent, const QString& name) {
     QLabel* label = makeLabel(parent, name, "");
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
     return label;
 }
 
@@ -80,8 +80,8 @@ std::string text(const QLineEdit* field) {
 const QString kTapDrillTitle = "Tap Drills";
 const QString kDrillFinderTitle = "Drill Finder";
 const QString kDrillNamePrompt = "Drill Number - Letter : ";
-const QString kSearchPrompts[] = {"Enter Dia : ", "Enter Letter or Number : ",
-                                  "Enter MM Drill Size : "};
+const QString kSearchPrompts[] = {
+    "Enter Dia : ", "Enter Letter or Number : ", "Enter MM Drill Size : "};
 enum SearchOption { ByDiameter = 0, ByName = 1, ByMillimetres = 2 };
 
 } // namespace
@@ -219,12 +219,10 @@ void TapDrillWindow::wireTapDrillTab() {
     (new EntryField(pitchField_, pitchCaption_))->enterFocuses(percent_).onLeave([this] {
         pitchFieldLeft();
     });
-    (new EntryField(percent_, percentCaption_))
-        ->onLeave([this] { calculate(); })
-        .onEnter([this] {
-            calculate();
-            focusIfShown(drillList_);
-        });
+    (new EntryField(percent_, percentCaption_))->onLeave([this] { calculate(); }).onEnter([this] {
+        calculate();
+        focusIfShown(drillList_);
+    });
     new EntryField(tapDrill_);
     tapDrill_->installEventFilter(this);
     connect(sizeList_, &QComboBox::currentIndexChanged, this, &TapDrillWindow::sizeChosen);
@@ -303,9 +301,9 @@ void TapDrillWindow::threadTypeLeft() {
 // Pipe threads and inserts have no percentage and no nearest drill; the tap-drill
 // field moves up into the percentage row.
 void TapDrillWindow::showTableOnlyLayout(bool hideDiameter) {
-    for (QWidget* w : {static_cast<QWidget*>(percent_), static_cast<QWidget*>(percentCaption_),
-                       static_cast<QWidget*>(nearestDrill_),
-                       static_cast<QWidget*>(nearestCaption_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(percent_), static_cast<QWidget*>(percentCaption_),
+          static_cast<QWidget*>(nearestDrill_), static_cast<QWidget*>(nearestCaption_)})
         w->hide();
     placeTapDrillField(kTapDrillRaisedTop);
     diaCaption_->setVisible(!hideDiameter);
@@ -317,8 +315,7 @@ void TapDrillWindow::showTableOnlyLayout(bool hideDiameter) {
 void TapDrillWindow::showCalculatedLayout() {
     clear_->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(percent_), static_cast<QWidget*>(percentCaption_),
-                       static_cast<QWidget*>(nearestDrill_),
-                       static_cast<QWidget*>(nearestCaption_),
+                       static_cast<QWidget*>(nearestDrill_), static_cast<QWidget*>(nearestCaption_),
                        static_cast<QWidget*>(diaCaption_), static_cast<QWidget*>(threadDia_)})
         w->show();
     placeTapDrillField(kTapDrillTop);

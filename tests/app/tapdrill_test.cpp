@@ -19,17 +19,16 @@ TEST(TapDrill, Formulas) {
     };
     // Worked by hand: 1/4-20 (pitch 0.05) and M6 x 1 at 75 %.
     const Case cases[] = {
-        {1, "0.2500", "20", "75", " 0.2013 ", ""},  // 0.25 - 1.299038 * 0.05 * 0.75
-        {2, "0.2500", "20", "75", " 0.2245 ", ""},  // 0.25 - 0.0068 * 75 * 0.05
-        {3, "0.2500", "20", "75", " 0.2020 ", ""},  // 0.25 - 1.2806548 * 0.05 * 0.75
-        {1, "0.2500", "20", "0", " 0.2500 ", ""},   // no thread, no reduction
+        {1, "0.2500", "20", "75", " 0.2013 ", ""}, // 0.25 - 1.299038 * 0.05 * 0.75
+        {2, "0.2500", "20", "75", " 0.2245 ", ""}, // 0.25 - 0.0068 * 75 * 0.05
+        {3, "0.2500", "20", "75", " 0.2020 ", ""}, // 0.25 - 1.2806548 * 0.05 * 0.75
+        {1, "0.2500", "20", "0", " 0.2500 ", ""},  // no thread, no reduction
         {4, "6", "1.0", "75", " 5.03  mm", " 0.1979  ins "},
         {5, "6", "1.0", "75", " 5.49  mm", " 0.2161  ins "}, // 6/25.4 - 0.0068 * 75 / 25.40
     };
     for (const Case& c : cases) {
-        const auto result = calculateTapDrill({c.type, c.dia, c.pitchField,
-                                               leavePitchField(c.type, c.pitchField).label,
-                                               c.percent});
+        const auto result = calculateTapDrill(
+            {c.type, c.dia, c.pitchField, leavePitchField(c.type, c.pitchField).label, c.percent});
         ASSERT_TRUE(result) << "type " << c.type;
         EXPECT_EQ(result->tapDrill, c.tapDrill) << "type " << c.type;
         EXPECT_EQ(result->inchDrill, c.inchDrill) << "type " << c.type;
@@ -55,7 +54,8 @@ TEST(TapDrill, NoResultWithoutAPitchOrASize) {
         {6, "0.2593", "27", " 0.0370  P ", "75"}, //
     };
     for (const TapDrillEntry& entry : failing)
-        EXPECT_FALSE(calculateTapDrill(entry)) << "type " << entry.type << " dia " << entry.threadDia;
+        EXPECT_FALSE(calculateTapDrill(entry))
+            << "type " << entry.type << " dia " << entry.threadDia;
 }
 
 TEST(TapDrill, PitchField) {
@@ -149,7 +149,7 @@ TEST(Drills, SaveInsertsEditsAndKeepsOrder) {
         {DrillEditMode::Add, -1, "0.35", {"A", "B", "C", "N", "D"}, 3}, // diameter order
         {DrillEditMode::Add, -1, "0.05", {"N", "A", "B", "C", "D"}, 0},
         {DrillEditMode::Add, -1, "0.5", {"A", "B", "C", "D", "N"}, 4},
-        {DrillEditMode::Add, -1, "0.2", {"A", "B", "N", "C", "D"}, 2},  // after its equal
+        {DrillEditMode::Add, -1, "0.2", {"A", "B", "N", "C", "D"}, 2},   // after its equal
         {DrillEditMode::Edit, -1, "0.35", {"A", "B", "C", "N", "D"}, 3}, // nothing to edit
         {DrillEditMode::Add, 9, "0.15", {"A", "N", "B", "C", "D"}, 1},
     };
