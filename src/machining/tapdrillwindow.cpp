@@ -219,9 +219,9 @@ void TapDrillWindow::wireTapDrillTab() {
     (new EntryField(pitchField_, pitchCaption_))->enterFocuses(percent_).onLeave([this] {
         pitchFieldLeft();
     });
+    // Enter and leaving both calculate; the calculation moves the focus on itself.
     (new EntryField(percent_, percentCaption_))->onLeave([this] { calculate(); }).onEnter([this] {
         calculate();
-        focusIfShown(drillList_);
     });
     new EntryField(tapDrill_);
     tapDrill_->installEventFilter(this);
@@ -499,7 +499,8 @@ void TapDrillWindow::tabChanged(int index) {
     } else {
         sizeList_->setFocus(Qt::OtherFocusReason);
         setWindowTitle(kTapDrillTitle);
-        print_->setEnabled(fieldValue(tapDrill_) > 0);
+        // A table-only thread prints its table drill, which may be a letter ("R").
+        print_->setEnabled(fieldValue(tapDrill_) > 0 || isTableOnlyType(threadType()));
     }
 }
 
