@@ -4,6 +4,8 @@
 #include "machining/drilleditwindow.h"
 #include "machining/tapdrillwindow.h"
 #include "stock/convertwindow.h"
+#include "stock/materialweightwindow.h"
+#include "stock/numberofbarswindow.h"
 
 #include <functional>
 #include <map>
@@ -23,6 +25,8 @@ const std::map<QString, Factory>& factories() {
         {"frmChamfer", &make<ChamferWindow>},
         {"frmconvert", &make<ConvertWindow>},
         {"frmDrilledit", &make<DrillEditWindow>},
+        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmgridMaterial", &make<NumberOfBarsWindow>},
         {"frmtapdrill", &make<TapDrillWindow>},
     };
     return kFactories;
