@@ -4,6 +4,8 @@
 #include "geometry/chamferwindow.h"
 #include "geometry/chordwindow.h"
 #include "geometry/polygonwindow.h"
+#include "machining/drilleditwindow.h"
+#include "machining/tapdrillwindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
@@ -31,10 +33,12 @@ const std::map<QString, Factory>& factories() {
         {"frmChamfer", &make<ChamferWindow>},
         {"frmchord", &make<ChordWindow>},
         {"frmconvert", &make<ConvertWindow>},
+        {"frmDrilledit", &make<DrillEditWindow>},
         {"frmdrillslug", &make<DrillSlugWindow>},
         {"frmgridMaterial", &make<NumberOfBarsWindow>},
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmPolygon", &make<PolygonWindow>},
+        {"frmtapdrill", &make<TapDrillWindow>},
     };
     // clang-format on
     return kFactories;
