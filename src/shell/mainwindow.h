@@ -43,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -65,6 +66,7 @@ private:
     QList<QAction*> windowListActions_;
     QPointer<QMdiSubWindow> lastActive_;
     QString helpFile_;
+    bool placeSplashOnShow_ = false;
 };
 
 } // namespace qm
