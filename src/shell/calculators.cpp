@@ -2,6 +2,10 @@
 
 #include "geometry/chamferwindow.h"
 #include "stock/convertwindow.h"
+#include "toolpath/arccentrewindow.h"
+#include "toolpath/intersectwindow.h"
+#include "toolpath/linextendwindow.h"
+#include "toolpath/threepointwindow.h"
 
 #include <functional>
 #include <map>
@@ -18,8 +22,9 @@ using Factory = CalculatorWindow* (*)(WindowContext);
 
 const std::map<QString, Factory>& factories() {
     static const std::map<QString, Factory> kFactories = {
-        {"frmChamfer", &make<ChamferWindow>},
-        {"frmconvert", &make<ConvertWindow>},
+        {"frmChamfer", &make<ChamferWindow>},      {"frmconvert", &make<ConvertWindow>},
+        {"frmlinextend", &make<LineExtendWindow>}, {"frmintersect", &make<IntersectWindow>},
+        {"frmIJ", &make<ArcCentreWindow>},         {"frm3pointcircle", &make<ThreePointWindow>},
     };
     return kFactories;
 }
