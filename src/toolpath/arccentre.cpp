@@ -1,6 +1,7 @@
 #include "toolpath/arccentre.h"
 
 #include "common/numberformat.h"
+#include "toolpath/fieldtext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,11 +21,11 @@ const char* arcModeCaption(ArcMode mode) {
 }
 
 ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields) {
-    const double startX = leadingNumber(fields[0]);
-    const double startY = leadingNumber(fields[1]);
-    const double dx = leadingNumber(fields[2]) - startX;
-    const double dy = leadingNumber(fields[3]) - startY;
-    const double radius = leadingNumber(fields[4]);
+    const double startX = shownNumber(fields[0]);
+    const double startY = shownNumber(fields[1]);
+    const double dx = shownNumber(fields[2]) - startX;
+    const double dy = shownNumber(fields[3]) - startY;
+    const double radius = shownNumber(fields[4]);
 
     ArcCentre result;
     const double chord = std::hypot(dx, dy);
@@ -52,11 +53,11 @@ ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields) {
 }
 
 std::string radiusFromCentre(std::string_view i, std::string_view j) {
-    return applyPattern(std::hypot(leadingNumber(i), leadingNumber(j)), kArcResultPattern);
+    return applyPattern(std::hypot(shownNumber(i), shownNumber(j)), kArcResultPattern);
 }
 
 std::string arcFieldText(std::string_view text) {
-    return applyPattern(leadingNumber(text), kArcFieldPattern);
+    return applyPattern(shownNumber(text), kArcFieldPattern);
 }
 
 std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,

@@ -75,6 +75,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
     setForeColor(modes_[0], kRed);
     buttons_[kPrint]->setEnabled(false);
     buttons_[kCopy]->setEnabled(false);
+    text_.reserveBoldCaptions();
     buildLayout();
     setUpFields();
 
@@ -96,6 +97,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
 void ArcCentreWindow::buildLayout() {
     auto* fields = new QGridLayout;
     for (int i = 0; i < text_.size(); ++i) {
+        text_.field(i)->setFixedWidth(twipsToPixels(1400));
         fields->addWidget(text_.caption(i), i, 0);
         fields->addWidget(text_.field(i), i, 1);
     }

@@ -142,6 +142,7 @@ void IntersectWindow::enterPressed(int index) {
 
 void IntersectWindow::intersect() {
     at_ = intersectLines(text_.texts<8>(0));
+    hasTangents_ = false; // corners of other lines are no use
     if (at_.refusal) {
         services().message(at_.refusal, "The Quenmark");
         clear();

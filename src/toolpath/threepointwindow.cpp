@@ -55,6 +55,7 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
         pictureLabels_[i] = label;
     }
     buttons_[kPrint]->setEnabled(false);
+    text_.reserveBoldCaptions();
     buildLayout();
     setUpFields();
     connect(buttons_[kCalc], &QPushButton::clicked, this, &ThreePointWindow::calc);

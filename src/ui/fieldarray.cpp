@@ -3,6 +3,7 @@
 #include "ui/widgets.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -32,6 +33,14 @@ void FieldArray::setEnabled(int first, int last, bool on) {
     for (int i = first; i <= last; ++i) {
         field(i)->setEnabled(on);
         caption(i)->setEnabled(on);
+    }
+}
+
+void FieldArray::reserveBoldCaptions() {
+    for (QLabel* caption : captions_) {
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(caption->text()) + 2);
     }
 }
 

@@ -36,6 +36,8 @@ public:
     // Fields `first` to `last`, both included.
     void clear(int first, int last);
     void setEnabled(int first, int last, bool on); // the captions too
+    // Room for the captions to turn bold without being cut off.
+    void reserveBoldCaptions();
 
 private:
     std::vector<QLineEdit*> fields_;
