@@ -19,6 +19,13 @@ struct DataTable {
 };
 
 // Parses the text of a data file into records of `fieldsPerRecord` fields.
+// Fields are read one after another: blanks before a field are skipped; a quoted field
+// is its text up to the closing quote (or the line end, when the quote is left open) and
+// whatever follows up to the next comma or line end is dropped; an unquoted field runs
+// to the next comma or line end and loses its trailing blanks. A comma or a line end
+// (CR LF, LF or CR) ends a field, so a record may run over several lines; blank lines
+// hold no fields. A text that ends inside a record fills it up with "" and sets
+// *shortLastRecord. A leading UTF-8 byte order mark is skipped.
 std::vector<Record> parseDataText(std::string_view text, int fieldsPerRecord,
                                   bool* shortLastRecord = nullptr);
 

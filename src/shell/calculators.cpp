@@ -2,6 +2,8 @@
 
 #include "geometry/chamferwindow.h"
 #include "stock/convertwindow.h"
+#include "stock/materialweightwindow.h"
+#include "stock/numberofbarswindow.h"
 #include "toolpath/arccentrewindow.h"
 #include "toolpath/intersectwindow.h"
 #include "toolpath/linextendwindow.h"
@@ -22,9 +24,14 @@ using Factory = CalculatorWindow* (*)(WindowContext);
 
 const std::map<QString, Factory>& factories() {
     static const std::map<QString, Factory> kFactories = {
-        {"frmChamfer", &make<ChamferWindow>},      {"frmconvert", &make<ConvertWindow>},
-        {"frmlinextend", &make<LineExtendWindow>}, {"frmintersect", &make<IntersectWindow>},
-        {"frmIJ", &make<ArcCentreWindow>},         {"frm3pointcircle", &make<ThreePointWindow>},
+        {"frmChamfer", &make<ChamferWindow>},
+        {"frmconvert", &make<ConvertWindow>},
+        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmgridMaterial", &make<NumberOfBarsWindow>},
+        {"frmlinextend", &make<LineExtendWindow>},
+        {"frmintersect", &make<IntersectWindow>},
+        {"frmIJ", &make<ArcCentreWindow>},
+        {"frm3pointcircle", &make<ThreePointWindow>},
     };
     return kFactories;
 }
