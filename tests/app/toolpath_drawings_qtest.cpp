@@ -64,16 +64,22 @@ private:
         return window;
     }
 
-private slots:
-    void init() { services_ = std::make_unique<RecordingServices>(work_.path()); }
-
-    void intersectionDrawsAxesAndLines() {
+    // Lines (0, 0)-(5, 5) and (10, 0)-(5, 5), Enter in the last field.
+    std::unique_ptr<IntersectWindow> openCrossing() {
         auto w = open<IntersectWindow>();
         const char* points[] = {"0", "0", "5", "5", "10", "0", "5", "5"};
         for (int i = 0; i < 8; ++i)
             field(w.get(), i)->setText(points[i]);
         field(w.get(), 7)->setFocus();
         QTest::keyClick(field(w.get(), 7), Qt::Key_Return);
+        return w;
+    }
+
+private slots:
+    void init() { services_ = std::make_unique<RecordingServices>(work_.path()); }
+
+    void intersectionDrawsAxesAndLines() {
+        auto w = openCrossing();
         const PictureBox* pic = picture(w.get());
         QCOMPARE(countItems(pic, Kind::Line, kRed, true), 2);
         QCOMPARE(countItems(pic, Kind::Line, kGreen), 1);
@@ -87,12 +93,7 @@ private slots:
     }
 
     void spaceBarDrawsTheCurrentCorner() {
-        auto w = open<IntersectWindow>();
-        const char* points[] = {"0", "0", "5", "5", "10", "0", "5", "5"};
-        for (int i = 0; i < 8; ++i)
-            field(w.get(), i)->setText(points[i]);
-        field(w.get(), 7)->setFocus();
-        QTest::keyClick(field(w.get(), 7), Qt::Key_Return);
+        auto w = openCrossing();
         QTest::keyClicks(field(w.get(), 10), "1");
         QTest::keyClick(field(w.get(), 10), Qt::Key_Return);
         PictureBox* pic = picture(w.get());
