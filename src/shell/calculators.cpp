@@ -1,10 +1,15 @@
 #include "shell/calculators.h"
 
+#include "geometry/centreswindow.h"
 #include "geometry/chamferwindow.h"
+#include "geometry/chordwindow.h"
+#include "geometry/polygonwindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
 #include "toolpath/arccentrewindow.h"
+#include "toolpath/boltholewindow.h"
+#include "toolpath/drillslugwindow.h"
 #include "toolpath/intersectwindow.h"
 #include "toolpath/linextendwindow.h"
 #include "toolpath/threepointwindow.h"
@@ -23,16 +28,23 @@ template <typename Window> CalculatorWindow* make(WindowContext context) {
 using Factory = CalculatorWindow* (*)(WindowContext);
 
 const std::map<QString, Factory>& factories() {
+    // clang-format off
     static const std::map<QString, Factory> kFactories = {
-        {"frmChamfer", &make<ChamferWindow>},
-        {"frmconvert", &make<ConvertWindow>},
-        {"frmMaterialwait", &make<MaterialWeightWindow>},
-        {"frmgridMaterial", &make<NumberOfBarsWindow>},
-        {"frmlinextend", &make<LineExtendWindow>},
-        {"frmintersect", &make<IntersectWindow>},
-        {"frmIJ", &make<ArcCentreWindow>},
         {"frm3pointcircle", &make<ThreePointWindow>},
+        {"frmbolthole", &make<BoltHoleWindow>},
+        {"frmcentrs", &make<CentresWindow>},
+        {"frmChamfer", &make<ChamferWindow>},
+        {"frmchord", &make<ChordWindow>},
+        {"frmconvert", &make<ConvertWindow>},
+        {"frmdrillslug", &make<DrillSlugWindow>},
+        {"frmgridMaterial", &make<NumberOfBarsWindow>},
+        {"frmIJ", &make<ArcCentreWindow>},
+        {"frmintersect", &make<IntersectWindow>},
+        {"frmlinextend", &make<LineExtendWindow>},
+        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmPolygon", &make<PolygonWindow>},
     };
+    // clang-format on
     return kFactories;
 }
 
