@@ -9,8 +9,12 @@
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
+#include "toolpath/arccentrewindow.h"
 #include "toolpath/boltholewindow.h"
 #include "toolpath/drillslugwindow.h"
+#include "toolpath/intersectwindow.h"
+#include "toolpath/linextendwindow.h"
+#include "toolpath/threepointwindow.h"
 
 #include <functional>
 #include <map>
@@ -28,6 +32,7 @@ using Factory = CalculatorWindow* (*)(WindowContext);
 const std::map<QString, Factory>& factories() {
     // clang-format off
     static const std::map<QString, Factory> kFactories = {
+        {"frm3pointcircle", &make<ThreePointWindow>},
         {"frmbolthole", &make<BoltHoleWindow>},
         {"frmcentrs", &make<CentresWindow>},
         {"frmChamfer", &make<ChamferWindow>},
@@ -36,6 +41,9 @@ const std::map<QString, Factory>& factories() {
         {"frmDrilledit", &make<DrillEditWindow>},
         {"frmdrillslug", &make<DrillSlugWindow>},
         {"frmgridMaterial", &make<NumberOfBarsWindow>},
+        {"frmIJ", &make<ArcCentreWindow>},
+        {"frmintersect", &make<IntersectWindow>},
+        {"frmlinextend", &make<LineExtendWindow>},
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmPolygon", &make<PolygonWindow>},
         {"frmtapdrill", &make<TapDrillWindow>},
