@@ -4,6 +4,7 @@
 #include "geometry/chamferwindow.h"
 #include "geometry/chordwindow.h"
 #include "geometry/polygonwindow.h"
+#include "geometry/triangleswindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
@@ -35,6 +36,7 @@ const std::map<QString, Factory>& factories() {
         {"frmgridMaterial", &make<NumberOfBarsWindow>},
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmPolygon", &make<PolygonWindow>},
+        {"frmtriangles", &make<TrianglesWindow>},
     };
     // clang-format on
     return kFactories;
