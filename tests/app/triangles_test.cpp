@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 using namespace qm;
 
@@ -49,6 +50,10 @@ struct RightCase {
     const char* angB;
     const char* angC;
 };
+
+void PrintTo(const RightCase& k, std::ostream* os) {
+    *os << k.name;
+}
 
 class RightTriangleCases : public testing::TestWithParam<RightCase> {};
 
@@ -132,6 +137,10 @@ struct RefusedCase {
     const char* message;
 };
 
+void PrintTo(const RefusedCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
 class RightTriangleRefusals : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RightTriangleRefusals, SayWhyAndChangeNoField) {
@@ -176,6 +185,10 @@ struct ThirdAngleCase {
     TriangleTexts given;
     TriangleTexts expected;
 };
+
+void PrintTo(const ThirdAngleCase& k, std::ostream* os) {
+    *os << k.name;
+}
 
 class ObliqueThirdAngle : public testing::TestWithParam<ThirdAngleCase> {};
 
@@ -245,6 +258,10 @@ struct BlockCase {
     bool riser;
 };
 
+void PrintTo(const BlockCase& k, std::ostream* os) {
+    *os << k.tenThousandths;
+}
+
 class GaugeBlocks : public testing::TestWithParam<BlockCase> {};
 
 TEST_P(GaugeBlocks, ListTheStack) {
@@ -264,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BlockCase{872.6, {"   0.1003 ", "   0.1370 ", "   0.0500 "}, true},
                     BlockCase{0, {"   0.2000 "}, true},
                     BlockCase{
-                        49999, {"   0.1009 ", "   0.1490 ", "   0.7500 ", "   4.0000 "}, false}));
+                        49999, {"   0.1009 ", "   0.1490 ", "   0.7500 ", "   4.0000 "}, false}),
+    [](const testing::TestParamInfo<BlockCase>& info) {
+        return "Height" + std::to_string(static_cast<long>(info.param.tenThousandths * 100));
+    });
 
 // Every angle a sine bar takes gets blocks from the usual set that add up to the
 // height, or to the height and the 0.2000 riser.
