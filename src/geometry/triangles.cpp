@@ -82,24 +82,22 @@ float angleFromLegs(float a, float b) {
 
 // Side C is the hypotenuse, Side A lies opposite Angle C and Side B opposite Angle B.
 Outcome solveRightCase(Triangle& v) {
+    // Two sides give the third and both angles.
+    bool sides = true;
     if (given(v.b) && given(v.c)) {
         if (!(v.c > v.b))
             return Outcome::Impossible;
         v.a = legFrom(v.c, v.b);
-        v.angC = angleFromLegs(v.a, v.b);
-        v.angB = complement(v.angC);
-        return Outcome::Solved;
-    }
-    if (given(v.a) && given(v.c)) {
+    } else if (given(v.a) && given(v.c)) {
         if (!(v.c > v.a))
             return Outcome::Impossible;
         v.b = legFrom(v.c, v.a);
-        v.angC = angleFromLegs(v.a, v.b);
-        v.angB = complement(v.angC);
-        return Outcome::Solved;
-    }
-    if (given(v.a) && given(v.b)) {
+    } else if (given(v.a) && given(v.b)) {
         v.c = hypotenuseFrom(v.a, v.b);
+    } else {
+        sides = false;
+    }
+    if (sides) {
         v.angC = angleFromLegs(v.a, v.b);
         v.angB = complement(v.angC);
         return Outcome::Solved;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,6 +54,48 @@ const char* const kSketchNames[] = {"pctlblsa", "pctlblsb", "pctlblsc",
                                     "pctlblaa", "pctlblab", "pctlblac"};
 const char* const kSketchCaptions[] = {" Side A ",  " Side B ",  " Side C ",
                                        " Angle A ", " Angle B ", " Angle C "};
+// Where each slot's texts travel to and from the solver.
+std::string TriangleTexts::*const kFieldTexts[] = {&TriangleTexts::sideA,  &TriangleTexts::sideB,
+                                                   &TriangleTexts::sideC,  &TriangleTexts::angleA,
+                                                   &TriangleTexts::angleB, &TriangleTexts::angleC};
+std::string TriangleTexts::*const kLabelTexts[] = {
+    &TriangleTexts::labelSideA,  &TriangleTexts::labelSideB,  &TriangleTexts::labelSideC,
+    &TriangleTexts::labelAngleA, &TriangleTexts::labelAngleB, &TriangleTexts::labelAngleC};
+
+} // namespace
+
+// What each menu command sets before the window shows; the labels are placed in the
+// sketch's scale, in the order sides A, B, C, angles A, B, C.
+struct TrianglePreparation {
+    const char* title;
+    bool centred;
+    double apexX;
+    const char* angleAText;
+    bool angleAEditable;
+    const char* angleALabel;
+    std::array<QPointF, 6> labelPlaces;
+};
+
+namespace {
+
+const TrianglePreparation kRightAngle{kRightTriangleTitle,
+                                      false,
+                                      2.5,
+                                      " 90 Deg",
+                                      false,
+                                      " 90 deg ",
+                                      {QPointF(2.6, 0.75), QPointF(1.625, 1.31),
+                                       QPointF(1.25, 0.65), QPointF(2.6, 1.2), QPointF(2.6, 0.3),
+                                       QPointF(0.3, 1.2)}};
+
+const TrianglePreparation kOblique{kObliqueTriangleTitle,
+                                   true,
+                                   2.0,
+                                   "",
+                                   true,
+                                   " Angle A ",
+                                   {QPointF(2.35, 0.75), QPointF(1.625, 1.31), QPointF(0.85, 0.75),
+                                    QPointF(2.6, 1.2), QPointF(1.75, 0.3), QPointF(0.3, 1.2)}};
 
 } // namespace
 
@@ -183,43 +226,24 @@ QWidget* TrianglesWindow::afterSideC() const {
 }
 
 void TrianglesWindow::beforeShow(const QString& command) {
-    if (command == "mnutrigobliqe")
-        prepareOblique();
-    else
-        prepareRightAngle();
+    prepare(command == "mnutrigobliqe" ? kOblique : kRightAngle);
 }
 
-void TrianglesWindow::prepareRightAngle() {
+void TrianglesWindow::prepare(const TrianglePreparation& p) {
     setOuterWidthTwips(kNarrowTwips);
+    if (p.centred)
+        centreOnHost();
     blockFrame_->hide();
-    drawSketch(2.5);
-    fields_[AngleA]->setText(" 90 Deg");
-    setAngleAEditable(false);
-    placeSketchLabel(SideA, 2.6, 0.75);
-    placeSketchLabel(SideB, 1.625, 1.31);
-    placeSketchLabel(SideC, 1.25, 0.65);
-    placeSketchLabel(AngleA, 2.6, 1.2);
-    sketchLabels_[AngleA]->setText(" 90 deg ");
-    placeSketchLabel(AngleB, 2.6, 0.3);
-    placeSketchLabel(AngleC, 0.3, 1.2);
-    setWindowTitle(kRightTriangleTitle);
-}
-
-void TrianglesWindow::prepareOblique() {
-    setOuterWidthTwips(kNarrowTwips);
-    centreOnHost();
-    blockFrame_->hide();
-    drawSketch(2.0);
-    fields_[AngleA]->clear();
-    setAngleAEditable(true);
-    placeSketchLabel(SideA, 2.35, 0.75);
-    placeSketchLabel(SideB, 1.625, 1.31);
-    placeSketchLabel(SideC, 0.85, 0.75);
-    placeSketchLabel(AngleA, 2.6, 1.2);
-    sketchLabels_[AngleA]->setText(" Angle A ");
-    placeSketchLabel(AngleB, 1.75, 0.3);
-    placeSketchLabel(AngleC, 0.3, 1.2);
-    setWindowTitle(kObliqueTriangleTitle);
+    drawSketch(p.apexX);
+    fields_[AngleA]->setText(p.angleAText);
+    setAngleAEditable(p.angleAEditable);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const QPointF place = p.labelPlaces[slot];
+        sketchLabels_[slot]->move(qRound(place.x() / kSketchScaleWidth * sketch_->width()),
+                                  qRound(place.y() / kSketchScaleHeight * sketch_->height()));
+    }
+    sketchLabels_[AngleA]->setText(p.angleALabel);
+    setWindowTitle(p.title);
 }
 
 // The base, the side standing up from its right end to the apex, and back.
@@ -228,12 +252,6 @@ void TrianglesWindow::drawSketch(double apexX) {
     sketch_->line(1.0, 1.25, 2.5, 1.25);
     sketch_->line(2.5, 1.25, apexX, 0.5);
     sketch_->line(apexX, 0.5, 1.0, 1.25);
-}
-
-void TrianglesWindow::placeSketchLabel(Slot slot, double left, double top) {
-    const int x = qRound(left / kSketchScaleWidth * sketch_->width());
-    const int y = qRound(top / kSketchScaleHeight * sketch_->height());
-    sketchLabels_[slot]->move(x, y);
 }
 
 // In right-angle mode Angle A is the fixed right angle: it shows, but is not entered.
@@ -274,29 +292,17 @@ void TrianglesWindow::leaveAngleC() {
 
 TriangleTexts TrianglesWindow::texts() const {
     TriangleTexts t;
-    t.sideA = text(fields_[SideA]);
-    t.sideB = text(fields_[SideB]);
-    t.sideC = text(fields_[SideC]);
-    t.angleA = text(fields_[AngleA]);
-    t.angleB = text(fields_[AngleB]);
-    t.angleC = text(fields_[AngleC]);
-    t.labelSideA = text(sketchLabels_[SideA]);
-    t.labelSideB = text(sketchLabels_[SideB]);
-    t.labelSideC = text(sketchLabels_[SideC]);
-    t.labelAngleA = text(sketchLabels_[AngleA]);
-    t.labelAngleB = text(sketchLabels_[AngleB]);
-    t.labelAngleC = text(sketchLabels_[AngleC]);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        t.*kFieldTexts[slot] = text(fields_[slot]);
+        t.*kLabelTexts[slot] = text(sketchLabels_[slot]);
+    }
     return t;
 }
 
 void TrianglesWindow::showTexts(const TriangleTexts& t) {
-    const std::string* const fieldTexts[] = {&t.sideA,  &t.sideB,  &t.sideC,
-                                             &t.angleA, &t.angleB, &t.angleC};
-    const std::string* const labelTexts[] = {&t.labelSideA,  &t.labelSideB,  &t.labelSideC,
-                                             &t.labelAngleA, &t.labelAngleB, &t.labelAngleC};
     for (int slot = 0; slot < kSlots; ++slot) {
-        fields_[slot]->setText(qText(*fieldTexts[slot]));
-        sketchLabels_[slot]->setText(qText(*labelTexts[slot]));
+        fields_[slot]->setText(qText(t.*kFieldTexts[slot]));
+        sketchLabels_[slot]->setText(qText(t.*kLabelTexts[slot]));
     }
 }
 

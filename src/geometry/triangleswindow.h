@@ -16,6 +16,7 @@ namespace qm {
 class EntryField;
 class PictureBox;
 struct SineBar;
+struct TrianglePreparation;
 struct TriangleTexts;
 
 // frmtriangles: solves a right-angle triangle, with the sine bar and gauge blocks
@@ -40,10 +41,8 @@ private:
     void connectFields();
 
     bool rightAngleMode() const;
-    void prepareRightAngle();
-    void prepareOblique();
+    void prepare(const TrianglePreparation& preparation);
     void drawSketch(double apexX);
-    void placeSketchLabel(Slot slot, double left, double top);
     void setAngleAEditable(bool on);
 
     void leaveField(Slot slot);

@@ -33,6 +33,15 @@ TriangleTexts typed(std::string a, std::string b, std::string c, std::string ang
     return t;
 }
 
+// Cases are shown by their names.
+template <typename Case>
+requires requires(const Case& k) {
+    k.name;
+}
+std::ostream& operator<<(std::ostream& os, const Case& k) {
+    return os << k.name;
+}
+
 bool sameTexts(const TriangleTexts& x, const TriangleTexts& y) {
     return x.sideA == y.sideA && x.sideB == y.sideB && x.sideC == y.sideC && x.angleA == y.angleA &&
            x.angleB == y.angleB && x.angleC == y.angleC && x.labelSideA == y.labelSideA &&
@@ -50,10 +59,6 @@ struct RightCase {
     const char* angB;
     const char* angC;
 };
-
-void PrintTo(const RightCase& k, std::ostream* os) {
-    *os << k.name;
-}
 
 class RightTriangleCases : public testing::TestWithParam<RightCase> {};
 
@@ -108,11 +113,15 @@ TEST(RightTriangle, SketchShowsTheRoundedAngleInDms) {
     EXPECT_EQ(dmsLabel(30.5), " 30.3000  dms");
 }
 
-TEST(RightTriangle, TwoAnglesAndNoSideChangeNothing) {
-    const TriangleTexts given = typed("", "", "", " 90 Deg", "60", "30");
-    const TriangleSolution s = solveRightTriangle(given, false);
-    EXPECT_EQ(s.message, "");
-    EXPECT_TRUE(sameTexts(s.texts, given));
+// Right-angle mode with two angles and no side, oblique mode with three sides.
+TEST(TriangleSolver, ValuesThatMatchNoCaseChangeNothing) {
+    const TriangleTexts angles = typed("", "", "", " 90 Deg", "60", "30");
+    const TriangleTexts sides = typed("3", "4", "5", "", "", "");
+    for (const TriangleSolution& s :
+         {solveRightTriangle(angles, false), solveObliqueTriangle(sides, false)}) {
+        EXPECT_EQ(s.message, "");
+        EXPECT_TRUE(sameTexts(s.texts, s.texts.sideA.empty() ? angles : sides));
+    }
 }
 
 TEST(RightTriangle, DmsAnglesAreRewrittenInDegreesBeforeSolving) {
@@ -130,39 +139,61 @@ TEST(RightTriangle, DmsAnglesAreRewrittenInDegreesBeforeSolving) {
     EXPECT_EQ(s.texts.angleC, " 10.2575");
 }
 
+enum class Mode { Right, Oblique };
+
 struct RefusedCase {
     const char* name;
+    Mode mode;
     TriangleTexts given;
     bool dms;
     const char* message;
 };
 
-void PrintTo(const RefusedCase& k, std::ostream* os) {
-    *os << k.name;
-}
+class TriangleRefusals : public testing::TestWithParam<RefusedCase> {};
 
-class RightTriangleRefusals : public testing::TestWithParam<RefusedCase> {};
-
-TEST_P(RightTriangleRefusals, SayWhyAndChangeNoField) {
+TEST_P(TriangleRefusals, SayWhyAndChangeNoField) {
     const RefusedCase& k = GetParam();
-    const TriangleSolution s = solveRightTriangle(k.given, k.dms);
+    const TriangleSolution s = k.mode == Mode::Right ? solveRightTriangle(k.given, k.dms)
+                                                     : solveObliqueTriangle(k.given, k.dms);
     EXPECT_EQ(s.message, k.message);
     EXPECT_TRUE(sameTexts(s.texts, k.given));
 }
 
+constexpr Mode kRight = Mode::Right;
+constexpr Mode kOblique = Mode::Oblique;
+
 INSTANTIATE_TEST_SUITE_P(
-    CannotForm, RightTriangleRefusals,
-    testing::Values(
-        RefusedCase{"HypotenuseShorterThanB", typed("", "5", "3", "", "", ""), false,
-                    kNotATriangle},
-        RefusedCase{"HypotenuseEqualToA", typed("5", "", "5", "", "", ""), false, kNotATriangle},
-        RefusedCase{"AngleCOfNinety", typed("", "", "10", "", "", "90"), false, kNotATriangle},
-        RefusedCase{"AngleBOverNinety", typed("2", "", "", "", "95", ""), false, kNotATriangle},
-        RefusedCase{"DmsAngleOfNinety", typed("", "4", "", "", "", "89.60"), true, kNotATriangle},
-        RefusedCase{"HypotenuseOverflows", typed("3e38", "3e38", "", "", "", ""), false,
-                    kTriangleTooLarge},
-        RefusedCase{"TinyAngleOverflows", typed("1", "", "", "", "", "1e-40"), false,
-                    kTriangleTooLarge}),
+    CannotForm, TriangleRefusals,
+    testing::Values(RefusedCase{"HypotenuseShorterThanB", kRight, typed("", "5", "3", "", "", ""),
+                                false, kNotATriangle},
+                    RefusedCase{"HypotenuseEqualToA", kRight, typed("5", "", "5", "", "", ""),
+                                false, kNotATriangle},
+                    RefusedCase{"AngleCOfNinety", kRight, typed("", "", "10", "", "", "90"), false,
+                                kNotATriangle},
+                    RefusedCase{"AngleBOverNinety", kRight, typed("2", "", "", "", "95", ""), false,
+                                kNotATriangle},
+                    RefusedCase{"DmsAngleOfNinety", kRight, typed("", "4", "", "", "", "89.60"),
+                                true, kNotATriangle},
+                    RefusedCase{"HypotenuseOverflows", kRight,
+                                typed("3e38", "3e38", "", "", "", ""), false, kTriangleTooLarge},
+                    RefusedCase{"TinyAngleOverflows", kRight, typed("1", "", "", "", "", "1e-40"),
+                                false, kTriangleTooLarge},
+                    RefusedCase{"AnglesAB180", kOblique, typed("", "", "", "100", "80", ""), false,
+                                kNotATriangle},
+                    RefusedCase{"AngleAOf180", kOblique, typed("10", "", "", "180", "5", ""), false,
+                                kNotATriangle},
+                    RefusedCase{"SideAAnglesOver180", kOblique,
+                                typed("10", "", "", "120", "70", ""), false, kNotATriangle},
+                    RefusedCase{"AnglesAC180", kOblique, typed("", "", "", "120", "", "60"), false,
+                                kNotATriangle},
+                    RefusedCase{"AnglesBCOver180", kOblique, typed("", "", "", "", "90.5", "90"),
+                                false, kNotATriangle},
+                    RefusedCase{"AngleBeyondSingle", kOblique, typed("", "", "", "1e39", "5", ""),
+                                false, kNotATriangle},
+                    RefusedCase{"DmsAnglesOf180", kOblique, typed("", "", "", "89.60", "90", ""),
+                                true, kNotATriangle},
+                    RefusedCase{"SidesOverflow", kOblique, typed("3e38", "", "", "10", "100", ""),
+                                false, kTriangleTooLarge}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST(ObliqueTriangle, SideAAndTwoAnglesGiveTheOtherSides) {
@@ -185,10 +216,6 @@ struct ThirdAngleCase {
     TriangleTexts given;
     TriangleTexts expected;
 };
-
-void PrintTo(const ThirdAngleCase& k, std::ostream* os) {
-    *os << k.name;
-}
 
 class ObliqueThirdAngle : public testing::TestWithParam<ThirdAngleCase> {};
 
@@ -224,32 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-TEST(ObliqueTriangle, ThreeSidesChangeNothing) {
-    const TriangleTexts given = typed("3", "4", "5", "", "", "");
-    const TriangleSolution s = solveObliqueTriangle(given, false);
-    EXPECT_EQ(s.message, "");
-    EXPECT_TRUE(sameTexts(s.texts, given));
-}
-
 TEST(ObliqueTriangle, DmsAnglesAreConverted) {
     const TriangleSolution s = solveObliqueTriangle(typed("", "", "", "50.3", "60.15", ""), true);
     EXPECT_EQ(s.texts.angleA, " 50.5");
     EXPECT_EQ(s.texts.angleB, " 60.25");
     EXPECT_EQ(s.texts.angleC, " 69.2500 ");
     EXPECT_EQ(s.texts.labelAngleC, " 69.1500  dms");
-}
-
-TEST(ObliqueTriangle, AnglesLeavingNoRoomAreRefused) {
-    for (const TriangleTexts& given :
-         {typed("", "", "", "100", "80", ""), typed("10", "", "", "180", "5", ""),
-          typed("10", "", "", "120", "70", ""), typed("", "", "", "120", "", "60"),
-          typed("", "", "", "", "90.5", "90"), typed("", "", "", "1e39", "5", "")}) {
-        const TriangleSolution s = solveObliqueTriangle(given, false);
-        EXPECT_EQ(s.message, kNotATriangle) << given.angleA << " " << given.angleB;
-        EXPECT_TRUE(sameTexts(s.texts, given));
-    }
-    const TriangleTexts huge = typed("3e38", "", "", "10", "100", "");
-    EXPECT_EQ(solveObliqueTriangle(huge, false).message, kTriangleTooLarge);
 }
 
 struct BlockCase {
