@@ -200,10 +200,7 @@ void TrianglesWindow::connectFields() {
     for (int slot = 0; slot < kSlots; ++slot) {
         EntryField* entry = entries_[slot];
         QLabel* sketchLabel = sketchLabels_[slot];
-        entry->afterEnter([this, slot, sketchLabel] {
-            entered_ = fields_[slot];
-            setForeColor(sketchLabel, kRed);
-        });
+        entry->afterEnter([sketchLabel] { setForeColor(sketchLabel, kRed); });
         if (slot == AngleC)
             entry->enterFocuses(clear_);
         else if (slot == SideC)
@@ -262,10 +259,6 @@ void TrianglesWindow::setAngleAEditable(bool on) {
 
 void TrianglesWindow::leaveField(Slot slot) {
     setForeColor(sketchLabels_[slot], kBlack);
-    // A field the focus passed over without entering was never left.
-    if (entered_ != fields_[slot])
-        return;
-    entered_ = nullptr;
     if (fields_[slot]->text().isEmpty())
         return;
     entries_[slot]->applyLeaveRule();
@@ -273,17 +266,12 @@ void TrianglesWindow::leaveField(Slot slot) {
 }
 
 void TrianglesWindow::leaveSideC() {
-    const bool left = entered_ == fields_[SideC];
     leaveField(SideC);
-    if (left)
-        afterSideC()->setFocus(Qt::OtherFocusReason);
+    afterSideC()->setFocus(Qt::OtherFocusReason);
 }
 
 void TrianglesWindow::leaveAngleC() {
     setForeColor(sketchLabels_[AngleC], kBlack);
-    if (entered_ != fields_[AngleC])
-        return;
-    entered_ = nullptr;
     entries_[AngleC]->applyLeaveRule();
     if (rightAngleMode())
         sine_->show();

@@ -64,8 +64,6 @@ private:
     std::array<QLabel*, kSlots> sketchLabels_{};
     std::array<EntryField*, kSlots> entries_{};
     std::array<QRadioButton*, 2> units_{};
-    // The field that last took the focus, until it is left.
-    QLineEdit* entered_ = nullptr;
     PictureBox* sketch_ = nullptr;
     QFrame* blockFrame_ = nullptr;
     QListWidget* blocks_ = nullptr;
