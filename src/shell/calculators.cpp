@@ -4,6 +4,7 @@
 #include "geometry/chamferwindow.h"
 #include "geometry/chordwindow.h"
 #include "geometry/polygonwindow.h"
+#include "geometry/triangleswindow.h"
 #include "machining/drilleditwindow.h"
 #include "machining/tapdrillwindow.h"
 #include "stock/convertwindow.h"
@@ -47,6 +48,7 @@ const std::map<QString, Factory>& factories() {
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmPolygon", &make<PolygonWindow>},
         {"frmtapdrill", &make<TapDrillWindow>},
+        {"frmtriangles", &make<TrianglesWindow>},
     };
     // clang-format on
     return kFactories;
