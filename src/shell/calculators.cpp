@@ -1,6 +1,9 @@
 #include "shell/calculators.h"
 
 #include "geometry/chamferwindow.h"
+#include "machining/mateditwindow.h"
+#include "machining/speedswindow.h"
+#include "machining/threadmillwindow.h"
 #include "stock/convertwindow.h"
 
 #include <functional>
@@ -20,6 +23,9 @@ const std::map<QString, Factory>& factories() {
     static const std::map<QString, Factory> kFactories = {
         {"frmChamfer", &make<ChamferWindow>},
         {"frmconvert", &make<ConvertWindow>},
+        {"frmmatedit", &make<MatEditWindow>},
+        {"frmspeed", &make<SpeedsWindow>},
+        {"Tpmatic", &make<ThreadMillWindow>},
     };
     return kFactories;
 }

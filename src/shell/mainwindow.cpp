@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -258,6 +259,15 @@ void MainWindow::cascade() {
     }
     if (QMdiSubWindow* active = area_->activeSubWindow())
         active->raise();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    area_->closeAllSubWindows();
+    if (!area_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::enablePaste() {
