@@ -31,8 +31,8 @@ std::string materialFile(int count) {
     std::uint32_t state = 12345;
     for (int i = 0; i < count; ++i) {
         state = state * 1664525u + 1013904223u;
-        const std::string grade = std::string(1, static_cast<char>('A' + state % 26)) +
-                                  std::to_string(state % 100000);
+        const std::string grade =
+            std::string(1, static_cast<char>('A' + state % 26)) + std::to_string(state % 100000);
         text += "\"Alloy Steel\",\"" + grade +
                 "\",\"75\",\"0.003\",\"60\",\"0.0022\",\"Soluble oil; keep the feed up.\"\r\n";
     }

@@ -120,8 +120,7 @@ std::vector<Record> MaterialEditor::withoutRecord(int position) const {
 }
 
 std::string MaterialEditor::deleteQuestion(const MaterialRecord& material) {
-    return " Delete " + material.MaterialType + " " + material.Grade +
-           " From The Material File ? ";
+    return " Delete " + material.MaterialType + " " + material.Grade + " From The Material File ? ";
 }
 
 } // namespace qm

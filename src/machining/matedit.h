@@ -12,7 +12,8 @@ namespace qm {
 // The messages of the material editor.
 inline constexpr const char* kMustClickEditOrNew =
     " You Must Click The Edit or New Button \r\n Before You edit the Fields";
-inline constexpr const char* kDataChanged = "  The Data has Changed !\r\n Do You Need to Save it ? ";
+inline constexpr const char* kDataChanged =
+    "  The Data has Changed !\r\n Do You Need to Save it ? ";
 
 // What a field of the editor shows once left: trimmed, and the four speed and chip
 // fields (index 1 to 4 of the six text fields) and the notes (5) under " ##,##0.0000 ",
@@ -61,8 +62,8 @@ public:
 
 private:
     std::vector<MaterialRecord> records_;
-    int editMode_ = 0;  // 1 after "New..."
-    int editIndex_ = 0; // the record "Edit..." chose, from 1
+    int editMode_ = 0;      // 1 after "New..."
+    int editIndex_ = 0;     // the record "Edit..." chose, from 1
     MaterialRecord before_; // the record as it was when editing began
 };
 

@@ -1,6 +1,7 @@
 #include "machining/mateditwindow.h"
 
 #include "ui/colors.h"
+#include "ui/controlrow.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
 #include "ui/services.h"
@@ -107,6 +108,7 @@ QWidget* MatEditWindow::buildFields() {
     notes_ = new QPlainTextEdit(cutting);
     notes_->setObjectName(arrayName("Text1", 5));
     notes_->setFixedHeight(twipsToPixels(1000));
+    notes_->setTabChangesFocus(true);
     cuttingLayout->addWidget(notesCaption_);
     cuttingLayout->addWidget(notes_);
     grid->addWidget(cutting, 2, 0, 1, 2);
@@ -121,17 +123,12 @@ QWidget* MatEditWindow::buildFields() {
 }
 
 QWidget* MatEditWindow::buildButtons() {
-    auto* box = new QWidget(this);
-    edit_ = makeButton(box, "cmdedit", "Edit...");
-    new_ = makeButton(box, "cmdNew", "New...");
-    save_ = makeButton(box, "cmdSave", "Save ...");
-    delete_ = makeButton(box, "cmdDelete", "Delete ...");
-    close_ = makeButton(box, "cmdclose", "C&lose");
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {edit_, new_, save_, delete_, close_})
-        row->addWidget(button);
-    return box;
+    edit_ = makeButton(this, "cmdedit", "Edit...");
+    new_ = makeButton(this, "cmdNew", "New...");
+    save_ = makeButton(this, "cmdSave", "Save ...");
+    delete_ = makeButton(this, "cmdDelete", "Delete ...");
+    close_ = makeButton(this, "cmdclose", "C&lose");
+    return controlRow(this, {edit_, new_, save_, delete_, close_});
 }
 
 void MatEditWindow::connectControls() {

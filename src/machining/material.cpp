@@ -11,7 +11,8 @@ MaterialRecord toMaterial(const Record& record) {
 }
 
 Record toRecord(const MaterialRecord& m) {
-    return {m.MaterialType, m.Grade, m.ProfileSfm, m.ProfileChip, m.PocketSfm, m.PocketChip, m.Notes};
+    return {m.MaterialType, m.Grade,      m.ProfileSfm, m.ProfileChip,
+            m.PocketSfm,    m.PocketChip, m.Notes};
 }
 
 std::vector<MaterialRecord> toMaterials(const std::vector<Record>& records) {
@@ -38,7 +39,8 @@ char lowerAscii(char c) {
 
 bool lessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
+        return static_cast<unsigned char>(lowerAscii(x)) <
+               static_cast<unsigned char>(lowerAscii(y));
     });
 }
 

@@ -1,11 +1,12 @@
 #include "machining/speedswindow.h"
 
 #include "ui/colors.h"
+#include "ui/controlrow.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
-#include "ui/services.h"
 #include "ui/flexgrid.h"
 #include "ui/reportframe.h"
+#include "ui/services.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
 #include "ui/widgets.h"
@@ -105,22 +106,19 @@ QWidget* SpeedsWindow::buildFields() {
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(arrayName("Text1", 6));
     notes_->setReadOnly(true);
+    notes_->setTabChangesFocus(true);
     notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notes_->setFixedHeight(twipsToPixels(1100));
     return box;
 }
 
 QWidget* SpeedsWindow::buildOptions() {
-    auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(optionFrame(box, "Frame1", " Function ", mode_, "Option1", "Calcs Only",
-                               "Use Materials DB", 1));
-    row->addWidget(optionFrame(box, "Frame2", " Cutter Material ", cutter_, "Option2", "HSS",
-                               "Carbide", 0));
-    row->addWidget(optionFrame(box, "Frame4", " Type of Cut ", cut_, "Option4",
-                               "Pocketing/Slotting", "Profiling", 1));
-    return box;
+    return controlRow(this, {optionFrame(this, "Frame1", " Function ", mode_, "Option1",
+                                         "Calcs Only", "Use Materials DB", 1),
+                             optionFrame(this, "Frame2", " Cutter Material ", cutter_, "Option2",
+                                         "HSS", "Carbide", 0),
+                             optionFrame(this, "Frame4", " Type of Cut ", cut_, "Option4",
+                                         "Pocketing/Slotting", "Profiling", 1)});
 }
 
 QWidget* SpeedsWindow::buildGrid() {
@@ -157,19 +155,14 @@ QWidget* SpeedsWindow::buildOverride() {
 }
 
 QWidget* SpeedsWindow::buildButtons() {
-    auto* box = new QWidget(this);
-    notesButton_ = makeButton(box, "cmdNotes", "Close Notes");
-    clipboard_ = makeButton(box, "cmdClipboard", "Copy Speed/Feed to Clipboard");
-    print_ = makeButton(box, "cmdprint", "&Print");
-    clear_ = makeButton(box, "cmdclear", "&Clear");
-    close_ = makeButton(box, "cmdclose", "C&lose");
+    notesButton_ = makeButton(this, "cmdNotes", "Close Notes");
+    clipboard_ = makeButton(this, "cmdClipboard", "Copy Speed/Feed to Clipboard");
+    print_ = makeButton(this, "cmdprint", "&Print");
+    clear_ = makeButton(this, "cmdclear", "&Clear");
+    close_ = makeButton(this, "cmdclose", "C&lose");
     print_->setEnabled(false);
     notesButton_->hide();
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* button : {notesButton_, clipboard_, print_, clear_, close_})
-        row->addWidget(button);
-    return box;
+    return controlRow(this, {notesButton_, clipboard_, print_, clear_, close_});
 }
 
 void SpeedsWindow::connectControls() {
@@ -179,8 +172,7 @@ void SpeedsWindow::connectControls() {
             .afterEnter([this, i] { fieldEntered(i); });
     }
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { applyCurrentRow(); });
-    connect(grid_, &QTableWidget::currentCellChanged, this,
-            [this](int row) { showNotes(row); });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { showNotes(row); });
     for (QRadioButton* option : mode_)
         connect(option, &QRadioButton::clicked, this, [this] {
             setModeEnabled(useMaterials());
@@ -378,9 +370,9 @@ void SpeedsWindow::toggleNotes() {
 }
 
 void SpeedsWindow::copyToClipboard() {
-    services().copyText(QString::fromStdString(
-        clipboardLine(fields_[SpeedsFeeds::kRpm]->text().toStdString(),
-                      fields_[SpeedsFeeds::kIpm]->text().toStdString())));
+    services().copyText(
+        QString::fromStdString(clipboardLine(fields_[SpeedsFeeds::kRpm]->text().toStdString(),
+                                             fields_[SpeedsFeeds::kIpm]->text().toStdString())));
 }
 
 void SpeedsWindow::clear() {
@@ -407,8 +399,13 @@ void SpeedsWindow::print() {
 }
 
 void SpeedsWindow::activated() {
-    if (CalculatorWindow* editor = host().findCalculator("frmmatedit"))
-        editor->closeWindow();
+    CalculatorWindow* editor = host().findCalculator("frmmatedit");
+    if (!editor)
+        return;
+    editor->closeWindow();
+    // The editor may have saved as it closed: show the table as it now is.
+    loadMaterials();
+    showNotes(grid_->currentRow());
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #include "machining/threadmillwindow.h"
 
 #include "machining/threadmill.h"
+#include "ui/controlrow.h"
 #include "ui/entryfield.h"
 #include "ui/reportframe.h"
 #include "ui/twips.h"
@@ -93,15 +94,10 @@ QWidget* ThreadMillWindow::buildFields() {
 }
 
 QWidget* ThreadMillWindow::buildButtons() {
-    auto* box = new QWidget(this);
-    print_ = makeButton(box, "cmdprint", "&Print");
+    print_ = makeButton(this, "cmdprint", "&Print");
     print_->setEnabled(false);
-    close_ = makeButton(box, "cmdclos", "Cl&ose");
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(print_);
-    row->addWidget(close_);
-    return box;
+    close_ = makeButton(this, "cmdclos", "Cl&ose");
+    return controlRow(this, {print_, close_});
 }
 
 void ThreadMillWindow::connectControls() {

@@ -51,8 +51,8 @@ TEST(MaterialEditor, EditReplacesOnlyTheChosenRecord) {
     shown.ProfileSfm = " 650.0000 ";
     const auto plan = editor.planSave(shown);
     ASSERT_EQ(plan.kind, MaterialEditor::SavePlan::Kind::Rewrite);
-    EXPECT_EQ(plan.table, (std::vector<Record>{toRecord(kTable[0]), toRecord(shown),
-                                               toRecord(kTable[2])}));
+    EXPECT_EQ(plan.table,
+              (std::vector<Record>{toRecord(kTable[0]), toRecord(shown), toRecord(kTable[2])}));
 }
 
 TEST(MaterialEditor, AfterASaveTheNextOneNeedsEditAgain) {

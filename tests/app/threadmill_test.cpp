@@ -11,11 +11,11 @@ namespace {
 TEST(ThreadField, PitchRuleThenPattern) {
     const std::pair<const char*, const char*> cases[] = {
         {"20", " 20.00 "},
-        {" 0.05P ", " 20.00 "},    // a pitch in inches becomes threads per inch
+        {" 0.05P ", " 20.00 "}, // a pitch in inches becomes threads per inch
         {"0.0625p", " 16.00 "},
-        {"1.5", " 1.50 "},         // a pitch in millimetres is just a number
-        {"1/8P", " 1.00 "},        // not evaluated: the leading number is 1
-        {"P", "P"},                // no pitch, no count: left for the user to correct
+        {"1.5", " 1.50 "},  // a pitch in millimetres is just a number
+        {"1/8P", " 1.00 "}, // not evaluated: the leading number is 1
+        {"P", "P"},         // no pitch, no count: left for the user to correct
         {"0P", "0P"},
         {" ", ""},
         {"abc", "abc"},
@@ -78,7 +78,8 @@ TEST(ThreadMillReport, InchAndMillimetreLines) {
 
 TEST(ThreadMillReport, NoThreadCountPrintsNoPitch) {
     const ThreadMillReportInput input{false, " ", "1000", "1.75", "", ""};
-    EXPECT_EQ(transcript(threadMillReport(input))[6], "    TPI....               =       (  ins Pitch )");
+    EXPECT_EQ(transcript(threadMillReport(input))[6],
+              "    TPI....               =       (  ins Pitch )");
 }
 
 } // namespace
