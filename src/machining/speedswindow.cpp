@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -379,8 +380,11 @@ void SpeedsWindow::clear() {
     calc_.clear();
     showCalc();
     print_->setEnabled(false);
-    for (QLabel* label : chosen_)
+    // A later report must not name a material the new calculation did not use.
+    for (QLabel* label : chosen_) {
+        label->clear();
         label->hide();
+    }
     fields_[SpeedsFeeds::kDia]->setFocus(Qt::OtherFocusReason);
 }
 
