@@ -1,10 +1,19 @@
 #include "shell/calculators.h"
 
+#include "geometry/centreswindow.h"
 #include "geometry/chamferwindow.h"
+#include "geometry/chordwindow.h"
+#include "geometry/polygonwindow.h"
+#include "machining/drilleditwindow.h"
 #include "machining/mateditwindow.h"
 #include "machining/speedswindow.h"
+#include "machining/tapdrillwindow.h"
 #include "machining/threadmillwindow.h"
 #include "stock/convertwindow.h"
+#include "stock/materialweightwindow.h"
+#include "stock/numberofbarswindow.h"
+#include "toolpath/boltholewindow.h"
+#include "toolpath/drillslugwindow.h"
 
 #include <functional>
 #include <map>
@@ -20,13 +29,24 @@ template <typename Window> CalculatorWindow* make(WindowContext context) {
 using Factory = CalculatorWindow* (*)(WindowContext);
 
 const std::map<QString, Factory>& factories() {
+    // clang-format off
     static const std::map<QString, Factory> kFactories = {
+        {"frmbolthole", &make<BoltHoleWindow>},
+        {"frmcentrs", &make<CentresWindow>},
         {"frmChamfer", &make<ChamferWindow>},
+        {"frmchord", &make<ChordWindow>},
         {"frmconvert", &make<ConvertWindow>},
+        {"frmDrilledit", &make<DrillEditWindow>},
+        {"frmdrillslug", &make<DrillSlugWindow>},
+        {"frmgridMaterial", &make<NumberOfBarsWindow>},
         {"frmmatedit", &make<MatEditWindow>},
+        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmPolygon", &make<PolygonWindow>},
         {"frmspeed", &make<SpeedsWindow>},
+        {"frmtapdrill", &make<TapDrillWindow>},
         {"Tpmatic", &make<ThreadMillWindow>},
     };
+    // clang-format on
     return kFactories;
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <memory>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("The Quenmark");
@@ -18,8 +20,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    qm::HelpViewer help(services, QDir(services.programFolder()).filePath("Quenmark.html"));
-    services.setHelpHandler([&help](int context) { help.showTopic(context); });
+    std::unique_ptr<qm::HelpViewer> help;
+    services.setHelpHandler([&help, &services](int context) {
+        if (!help)
+            help = std::make_unique<qm::HelpViewer>(
+                services, QDir(services.programFolder()).filePath("Quenmark.html"));
+        help->showTopic(context);
+    });
 
     qm::MainWindow window(services);
     window.show();

@@ -30,7 +30,7 @@ public:
     QMenu* menu(const QString& name) const;
 
     // Shows a calculator as its menu command does; returns it, or nullptr.
-    CalculatorWindow* showCalculator(const QString& window, const QString& command);
+    CalculatorWindow* showCalculator(const QString& window, const QString& command) override;
 
     QMdiArea* mdiArea() const { return area_; }
     QString helpFile() const { return helpFile_; }
