@@ -4,6 +4,7 @@
 #include "ui/controlrow.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
+#include "ui/focuswatch.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,15 +26,6 @@ namespace {
 
 constexpr const char* kWaitTitle = "Wait a Minute !";
 constexpr const char* kAskTitle = "Wait Just a Minute !";
-
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-bool leavesForGood(const QEvent* event) {
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
 
 } // namespace
 
@@ -49,6 +40,7 @@ MatEditWindow::MatEditWindow(WindowContext context) : CalculatorWindow(context, 
         setTabOrder(fields_[i], fields_[i + 1]);
     setTabOrder(fields_.back(), notes_);
     connectControls();
+    watchListAndNotes();
     load();
 }
 
@@ -281,49 +273,26 @@ void MatEditWindow::closeEvent(QCloseEvent* event) {
     CalculatorWindow::closeEvent(event);
 }
 
-bool MatEditWindow::windowKeyPress(QKeyEvent* event) {
-    if (isEnter(event) && (list_->hasFocus() || notes_->hasFocus())) {
-        focusNextChild();
-        return true;
-    }
-    return false;
-}
-
 // The list and the notes box behave as the entry fields do: caption red while in them,
-// their text selected on entering, tidied on leaving.
-bool MatEditWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ || watched == notes_) {
-        if (event->type() == QEvent::FocusIn)
-            controlEntered(static_cast<QWidget*>(watched));
-        else if (event->type() == QEvent::FocusOut && leavesForGood(event))
-            controlLeft(static_cast<QWidget*>(watched));
-    }
-    return CalculatorWindow::eventFilter(watched, event);
-}
-
-void MatEditWindow::controlEntered(QWidget* control) {
-    if (control == list_) {
-        setForeColor(listCaption_, kRed);
-        list_->lineEdit()->selectAll();
-    } else {
-        setForeColor(notesCaption_, kRed);
-        notes_->selectAll();
-    }
-}
-
-void MatEditWindow::controlLeft(QWidget* control) {
-    if (control == list_) {
-        setForeColor(listCaption_, kBlack);
-        list_->setEditText(
-            QString::fromStdString(recordFieldText(0, list_->currentText().toStdString())));
-        return;
-    }
-    setForeColor(notesCaption_, kBlack);
-    const QString text =
-        QString::fromStdString(editorFieldText(5, notes_->toPlainText().toStdString()));
-    if (text != notes_->toPlainText())
-        notes_->setPlainText(text);
-    save_->setEnabled(true);
+// their text selected on entering, tidied on leaving, Enter moving on.
+void MatEditWindow::watchListAndNotes() {
+    (new FocusWatch(list_, listCaption_))
+        ->onEntered([this] { list_->lineEdit()->selectAll(); })
+        .onLeft([this] {
+            list_->setEditText(
+                QString::fromStdString(recordFieldText(0, list_->currentText().toStdString())));
+        })
+        .onEnterKey([this] { focusNextChild(); });
+    (new FocusWatch(notes_, notesCaption_))
+        ->onEntered([this] { notes_->selectAll(); })
+        .onLeft([this] {
+            const QString text =
+                QString::fromStdString(editorFieldText(5, notes_->toPlainText().toStdString()));
+            if (text != notes_->toPlainText())
+                notes_->setPlainText(text);
+            save_->setEnabled(true);
+        })
+        .onEnterKey([this] { focusNextChild(); });
 }
 
 } // namespace qm

@@ -27,14 +27,13 @@ public:
     bool cascadesOnActivation() const override { return false; }
 
 protected:
-    bool windowKeyPress(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* buildFields();
     QWidget* buildButtons();
     void connectControls();
+    void watchListAndNotes();
 
     void load();
     void choose(int position);
@@ -46,8 +45,6 @@ private:
     bool write(const MaterialEditor::SavePlan& plan);
     void setBrowsing(bool browsing);
     MaterialRecord shown() const;
-    void controlEntered(QWidget* control);
-    void controlLeft(QWidget* control);
 
     MaterialEditor editor_;
     std::filesystem::path path_; // where the table was read; empty when it was missing
