@@ -6,7 +6,10 @@
 #include "geometry/polygonwindow.h"
 #include "geometry/triangleswindow.h"
 #include "machining/drilleditwindow.h"
+#include "machining/mateditwindow.h"
+#include "machining/speedswindow.h"
 #include "machining/tapdrillwindow.h"
+#include "machining/threadmillwindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
@@ -45,10 +48,13 @@ const std::map<QString, Factory>& factories() {
         {"frmIJ", &make<ArcCentreWindow>},
         {"frmintersect", &make<IntersectWindow>},
         {"frmlinextend", &make<LineExtendWindow>},
+        {"frmmatedit", &make<MatEditWindow>},
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmPolygon", &make<PolygonWindow>},
+        {"frmspeed", &make<SpeedsWindow>},
         {"frmtapdrill", &make<TapDrillWindow>},
         {"frmtriangles", &make<TrianglesWindow>},
+        {"Tpmatic", &make<ThreadMillWindow>},
     };
     // clang-format on
     return kFactories;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -264,6 +265,15 @@ void MainWindow::cascade() {
     }
     if (QMdiSubWindow* active = area_->activeSubWindow())
         active->raise();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    area_->closeAllSubWindows();
+    if (!area_->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::enablePaste() {

@@ -44,6 +44,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Closes the child windows first; one that keeps itself open keeps the program open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "machining/matedit.h"
+#include "ui/calculatorwindow.h"
+
+#include <array>
+#include <filesystem>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qm {
+
+// frmmatedit: browses, changes, adds and deletes the records of the material table.
+class MatEditWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit MatEditWindow(WindowContext context);
+
+    // Placed once, when first shown: centred across the main window, a quarter down.
+    void beforeShow(const QString& command) override;
+    // Closes the speeds window, which works from the table this window edits.
+    void activated() override;
+    bool cascadesOnActivation() const override { return false; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildFields();
+    QWidget* buildButtons();
+    void connectControls();
+    void watchListAndNotes();
+
+    void load();
+    void choose(int position);
+    void edit();
+    void addNew();
+    bool save();
+    void remove();
+
+    bool write(const MaterialEditor::SavePlan& plan);
+    void setBrowsing(bool browsing);
+    MaterialRecord shown() const;
+
+    MaterialEditor editor_;
+    std::filesystem::path path_; // where the table was read; empty when it was missing
+    bool placed_ = false;
+
+    QComboBox* list_ = nullptr;
+    QLabel* listCaption_ = nullptr;
+    std::array<QLineEdit*, 5> fields_{};
+    QPlainTextEdit* notes_ = nullptr;
+    QLabel* notesCaption_ = nullptr;
+    QLabel* count_ = nullptr;
+    QPushButton* edit_ = nullptr;
+    QPushButton* new_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+} // namespace qm

@@ -1,0 +1,224 @@
+#include "machining/speeds.h"
+
+#include "common/entrytext.h"
+#include "common/numberformat.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kLengthPattern = " ##,##0.0000 ";
+constexpr const char* kRatePattern = " ##,##0.00 ";
+
+// The shop constants, kept as they have always been: 3.82 is not 12/pi, 0.26 is not
+// pi/12, and the two are not inverses of each other.
+constexpr double kRpmFactor = 3.82;
+constexpr double kSfmFactor = 0.26;
+
+constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+
+// A computed value held in single precision; one that has no finite answer (a division
+// by zero) or does not fit becomes "no value", which shows as an empty field.
+float toSingle(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX)
+        return kNoValue;
+    return static_cast<float>(value);
+}
+
+// A field read into a working value; a number too large for it leaves the old value.
+void readSingle(const std::string& text, float& target) {
+    const float value = toSingle(leadingNumber(text));
+    if (!std::isnan(value))
+        target = value;
+}
+
+void readTeeth(const std::string& text, std::int16_t& target) {
+    const double rounded = std::nearbyint(leadingNumber(text)); // halves to even
+    if (rounded >= INT16_MIN && rounded <= INT16_MAX)
+        target = static_cast<std::int16_t>(rounded);
+}
+
+std::string tagText(float value) {
+    return std::isnan(value) ? std::string() : standardTextSingle(value);
+}
+
+// A base value kept in a tag; an empty tag (nothing computed) has no value.
+double base(const std::string& tag) {
+    return tag.empty() ? std::numeric_limits<double>::quiet_NaN() : leadingNumber(tag);
+}
+
+std::string wholeNumberText(const std::string& text) {
+    if (!isNumericText(text))
+        return text;
+    return standardText(std::floor(leadingNumber(text)));
+}
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (prefix.empty() || text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (lowerAscii(text[i]) != lowerAscii(prefix[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool SpeedsFeeds::overridden() const {
+    return leadingNumber(percentage_) != 100;
+}
+
+void SpeedsFeeds::readFields() {
+    readSingle(text_[kDia], dia_);
+    readTeeth(text_[kTeeth], teeth_);
+    readSingle(text_[kRpm], rpm_);
+    readSingle(text_[kIpm], ipm_);
+    readSingle(text_[kSfm], sfm_);
+    readSingle(text_[kChip], chip_);
+}
+
+void SpeedsFeeds::show() {
+    text_[kDia] = applyPattern(dia_, kLengthPattern);
+    text_[kRpm] = applyPattern(rpm_, kRatePattern);
+    text_[kIpm] = applyPattern(ipm_, kRatePattern);
+    text_[kSfm] = applyPattern(sfm_, kRatePattern);
+    text_[kChip] = applyPattern(chip_, kLengthPattern);
+    tag_[kRpm] = tagText(rpm_);
+    tag_[kIpm] = tagText(ipm_);
+    tag_[kSfm] = tagText(sfm_);
+    tag_[kChip] = tagText(chip_);
+    locked_ = true;
+}
+
+SpeedsFocus SpeedsFeeds::leave(int field, bool useMaterials) {
+    if (locked_)
+        return SpeedsFocus::Unchanged;
+    readFields();
+    switch (field) {
+    case kDia:
+    case kRpm:
+        text_[field] = evaluatedText(text_[field]);
+        return SpeedsFocus::Unchanged;
+    case kTeeth:
+        text_[field] = wholeNumberText(text_[field]);
+        return useMaterials ? SpeedsFocus::Grid : SpeedsFocus::Unchanged;
+    case kIpm:
+        if (rpm_ > 0 && ipm_ > 0) {
+            chip_ = toSingle(double(ipm_) / teeth_ / rpm_);
+            sfm_ = toSingle(dia_ * kSfmFactor * rpm_);
+            show();
+            return SpeedsFocus::Clear;
+        }
+        return rpm_ == 0 ? SpeedsFocus::SfmField : SpeedsFocus::Unchanged;
+    case kSfm:
+        if (ipm_ > 0 && sfm_ > 0) {
+            rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
+            chip_ = toSingle(double(ipm_) / teeth_ / rpm_);
+            show();
+            return SpeedsFocus::Clear;
+        }
+        return SpeedsFocus::ChipField;
+    case kChip:
+        if (sfm_ > 0 && chip_ > 0) {
+            rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
+            ipm_ = toSingle(double(teeth_) * chip_ * rpm_);
+        } else {
+            ipm_ = toSingle(double(teeth_) * chip_ * rpm_);
+            sfm_ = toSingle(dia_ * kSfmFactor * rpm_);
+        }
+        show();
+        return SpeedsFocus::Clear;
+    default:
+        return SpeedsFocus::Unchanged;
+    }
+}
+
+void SpeedsFeeds::applyMaterial(const MaterialRecord& material, bool carbide, bool pocketing) {
+    const std::string& sfmColumn = pocketing ? material.PocketSfm : material.ProfileSfm;
+    const std::string& chipColumn = pocketing ? material.PocketChip : material.ProfileChip;
+    text_[kSfm] = carbide ? standardText(leadingNumber(sfmColumn) * 2.5) : sfmColumn;
+
+    // The table's chip load is for a 1-inch cutter; a smaller one takes its share.
+    const double diameter = leadingNumber(text_[kDia]);
+    text_[kChip] = diameter < 1.0 ? standardText(diameter * leadingNumber(chipColumn)) : chipColumn;
+
+    readFields();
+    rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
+    ipm_ = toSingle(double(teeth_) * chip_ * rpm_);
+    show();
+    tag_[kDia] = tagText(dia_);
+}
+
+void SpeedsFeeds::stepOverride(int step, bool scaleRpm) {
+    const double percent = leadingNumber(percentage_) + step;
+    percentage_ = standardText(percent);
+    if (!locked_)
+        return; // no result to scale: what the user typed stays as typed
+    const double factor = percent / 100;
+    const double baseRpm = base(tag_[kRpm]);
+    const double baseIpm = base(tag_[kIpm]);
+    if (scaleRpm) {
+        text_[kRpm] = applyPattern(baseRpm * factor, kRatePattern);
+        text_[kSfm] = applyPattern(base(tag_[kSfm]) * factor, kRatePattern);
+        text_[kChip] = applyPattern(baseIpm / teeth_ / (baseRpm * factor), kLengthPattern);
+    } else {
+        text_[kIpm] = applyPattern(baseIpm * factor, kRatePattern);
+        text_[kChip] = applyPattern(factor / teeth_ / baseRpm * baseIpm, kLengthPattern);
+    }
+}
+
+void SpeedsFeeds::restore() {
+    resetPercentage();
+    if (!locked_)
+        return;
+    text_[kRpm] = applyPattern(std::string_view(tag_[kRpm]), kRatePattern);
+    text_[kIpm] = applyPattern(std::string_view(tag_[kIpm]), kRatePattern);
+    text_[kSfm] = applyPattern(std::string_view(tag_[kSfm]), kRatePattern);
+    text_[kChip] = applyPattern(std::string_view(tag_[kChip]), kLengthPattern);
+}
+
+void SpeedsFeeds::clear() {
+    text_.fill({});
+    tag_.fill({});
+    locked_ = false;
+    resetPercentage();
+}
+
+int typeAheadRow(const std::vector<MaterialRecord>& rows, std::string_view typed) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (startsWithIgnoringCase(rows[r].Grade, typed))
+            return static_cast<int>(r);
+    return -1;
+}
+
+std::string clipboardLine(std::string_view rpmText, std::string_view feedText) {
+    return "M3 S" + applyPattern(rpmText, "###0.00") + " F" + applyPattern(feedText, "##0.00");
+}
+
+Report speedsReport(const SpeedsReportInput& in) {
+    constexpr int kLabel = 10, kValue = 55, kTeethValue = 57;
+    Report report;
+    report.title(35, " Solutions For Speed & Feeds ", 4);
+    if (in.useMaterials) {
+        report.row(kLabel, "Material...", kValue, in.materialType + "  " + in.grade);
+        report.row(kLabel, "Cutter ....", kValue, in.carbide ? "Carbide" : "HSS");
+    }
+    report.row(kLabel, "Type of Cut ....", kValue, in.pocketing ? "Pocketing" : "Profiling");
+    report.row(kLabel, "Cutter Dia....", kValue, in.fields[SpeedsFeeds::kDia], " ins");
+    report.row(kLabel, "Number of Teeth...", kTeethValue, in.fields[SpeedsFeeds::kTeeth]);
+    report.row(kLabel, "R.P.M....", kValue, in.fields[SpeedsFeeds::kRpm]);
+    report.row(kLabel, "Feed,Inches per Minute...", kValue, in.fields[SpeedsFeeds::kIpm]);
+    report.row(kLabel, "Surface Feet per Minuute...", kValue, in.fields[SpeedsFeeds::kSfm]);
+    report.row(kLabel, "Feed,Inches per Tooth...", kValue, in.fields[SpeedsFeeds::kChip]);
+    return report.finish();
+}
+
+} // namespace qm

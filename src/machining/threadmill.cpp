@@ -1,0 +1,58 @@
+#include "machining/threadmill.h"
+
+#include "common/angles.h"
+#include "common/numberformat.h"
+
+#include <cmath>
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kFeedPattern = " ###.00";
+
+} // namespace
+
+std::string threadFieldText(std::string_view text) {
+    std::string field(text);
+    // A pitch with no thread count ("P", "0P") stays as typed for the user to correct.
+    if (!applyPitchRule(field))
+        return field;
+    return applyPattern(std::string_view(field), " ##,##0.00 ");
+}
+
+ThreadMillFeeds threadMillFeeds(std::string_view threadText, std::string_view rpmText,
+                                std::string_view ratioText, bool millimetre) {
+    const double thread = leadingNumber(threadText);
+    const double rpm = leadingNumber(rpmText);
+    const double ratio = leadingNumber(ratioText);
+    if (!millimetre && thread == 0)
+        return {}; // no thread count, no pitch to feed by
+    const double down = millimetre ? rpm * thread : rpm * (1 / thread);
+    const double up = down * ratio;
+    return {applyPattern(down, kFeedPattern), applyPattern(up, kFeedPattern)};
+}
+
+Report threadMillReport(const ThreadMillReportInput& in) {
+    constexpr int kLabel = 5, kEquals = 27, kValue = 30;
+    const std::string unit = in.millimetre ? " mm" : " ins";
+    auto line = [](Report& report, const std::string& label, const std::string& value) {
+        report.at(kLabel, label).at(kEquals, "=").at(kValue, value).endLine();
+    };
+    Report report;
+    report.title(30, "Solution for Thread Milling Calculations", 3);
+    if (in.millimetre) {
+        line(report, "Pitch....", in.thread);
+    } else {
+        const double pitch = 1 / leadingNumber(in.thread);
+        line(report, "TPI....",
+             in.thread + "    ( " + applyPattern(pitch, " ##,##0.0000 ") + " ins Pitch )");
+    }
+    line(report, "RPM.... ", in.rpm);
+    line(report, "Retract Ratio....", in.ratio + " :1");
+    line(report, "Down Feed....", in.downFeed + unit + "/min");
+    line(report, "Up Feed....", in.upFeed + unit + "/min");
+    return report.finish();
+}
+
+} // namespace qm

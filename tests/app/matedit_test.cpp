@@ -1,0 +1,127 @@
+#include "machining/matedit.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+const std::vector<MaterialRecord> kTable = {
+    {"Carbon Steel", "1018", "110", "0.004", "90", "0.003", "Low carbon"},
+    {"Aluminium", "6061-T6", "600", "0.006", "480", "0.0045", "Use mist"},
+    {"Brass", "C360", "400", "0.005", "320", "0.004", "Free cutting"},
+};
+
+MaterialEditor loaded() {
+    MaterialEditor editor;
+    editor.load(kTable);
+    return editor;
+}
+
+TEST(EditorFieldText, TrimsAndShowsNumbersInThePattern) {
+    EXPECT_EQ(editorFieldText(0, "  1018 "), "1018");
+    EXPECT_EQ(editorFieldText(0, "400"), "400"); // the grade is no number
+    EXPECT_EQ(editorFieldText(1, " 400"), " 400.0000 ");
+    EXPECT_EQ(editorFieldText(4, "0.0045"), " 0.0045 ");
+    EXPECT_EQ(editorFieldText(2, "fast"), "fast");
+    EXPECT_EQ(editorFieldText(5, " Flood coolant "), "Flood coolant");
+    EXPECT_EQ(editorFieldText(1, " 400.0000 "), " 400.0000 "); // leaving again keeps it
+    EXPECT_EQ(recordFieldText(0, " Brass "), "Brass");
+}
+
+TEST(MaterialEditor, SavingNeedsEditOrNew) {
+    const MaterialEditor editor = loaded();
+    const auto plan = editor.planSave(kTable[0]);
+    EXPECT_EQ(plan.kind, MaterialEditor::SavePlan::Kind::Refused);
+    EXPECT_EQ(plan.message, kMustClickEditOrNew);
+}
+
+TEST(MaterialEditor, NewAppendsTheShownRecord) {
+    MaterialEditor editor = loaded();
+    editor.beginNew();
+    const MaterialRecord shown{"Plastic", "Acetal", " 600.0000 ", "", "", "", "Dry"};
+    const auto plan = editor.planSave(shown);
+    ASSERT_EQ(plan.kind, MaterialEditor::SavePlan::Kind::Append);
+    EXPECT_EQ(plan.record, toRecord(shown));
+}
+
+TEST(MaterialEditor, EditReplacesOnlyTheChosenRecord) {
+    MaterialEditor editor = loaded();
+    editor.beginEdit(1);
+    MaterialRecord shown = kTable[1];
+    shown.ProfileSfm = " 650.0000 ";
+    const auto plan = editor.planSave(shown);
+    ASSERT_EQ(plan.kind, MaterialEditor::SavePlan::Kind::Rewrite);
+    EXPECT_EQ(plan.table,
+              (std::vector<Record>{toRecord(kTable[0]), toRecord(shown), toRecord(kTable[2])}));
+}
+
+TEST(MaterialEditor, AfterASaveTheNextOneNeedsEditAgain) {
+    MaterialEditor editor = loaded();
+    editor.beginEdit(2);
+    editor.finishEditing();
+    EXPECT_FALSE(editor.editing());
+    EXPECT_EQ(editor.planSave(kTable[0]).kind, MaterialEditor::SavePlan::Kind::Refused);
+}
+
+TEST(MaterialEditor, EditWithNothingToEditIsRefused) {
+    MaterialEditor editor;
+    editor.beginEdit(-1);
+    EXPECT_EQ(editor.planSave(kTable[0]).message, kMustClickEditOrNew);
+}
+
+TEST(MaterialEditor, FieldsTheFileCannotHoldAreNamed) {
+    MaterialEditor editor = loaded();
+    editor.beginEdit(0);
+    MaterialRecord quoted = kTable[0];
+    quoted.Grade = "10\"18";
+    auto plan = editor.planSave(quoted);
+    EXPECT_EQ(plan.kind, MaterialEditor::SavePlan::Kind::Refused);
+    EXPECT_EQ(plan.message, " The Grade field holds a double quote or a line break, \r\n"
+                            " which the data file cannot store. Nothing was saved. ");
+
+    MaterialRecord twoLines = kTable[0];
+    twoLines.Notes = "Flood\r\ncoolant";
+    EXPECT_NE(editor.planSave(twoLines).message.find(" The Notes field "), std::string::npos);
+    editor.finishEditing();
+    editor.beginNew();
+    MaterialRecord typeWithQuote = kTable[0];
+    typeWithQuote.MaterialType = "1\" bar";
+    EXPECT_NE(editor.planSave(typeWithQuote).message.find(" The Material type field "),
+              std::string::npos);
+}
+
+TEST(MaterialEditor, ChangesCountOnlyWhileEditingAndNotTheNumberPattern) {
+    MaterialEditor editor = loaded();
+    MaterialRecord shown = kTable[0];
+    shown.Grade = "typed while browsing";
+    EXPECT_FALSE(editor.changed(shown));
+
+    editor.beginEdit(0);
+    shown = kTable[0];
+    EXPECT_FALSE(editor.changed(shown));
+    shown.ProfileSfm = " 110.0000 ";
+    shown.MaterialType = " Carbon Steel ";
+    EXPECT_FALSE(editor.changed(shown));
+    shown.ProfileSfm = " 120.0000 ";
+    EXPECT_TRUE(editor.changed(shown));
+
+    editor.finishEditing();
+    editor.beginNew();
+    EXPECT_FALSE(editor.changed(MaterialRecord{}));
+    MaterialRecord typed;
+    typed.Notes = "Dry";
+    EXPECT_TRUE(editor.changed(typed));
+}
+
+TEST(MaterialEditor, DeleteLeavesTheOtherRecordsInOrder) {
+    const MaterialEditor editor = loaded();
+    EXPECT_EQ(editor.withoutRecord(1),
+              (std::vector<Record>{toRecord(kTable[0]), toRecord(kTable[2])}));
+    EXPECT_EQ(editor.withoutRecord(7).size(), 3u);
+    EXPECT_EQ(MaterialEditor::deleteQuestion(kTable[2]),
+              " Delete Brass C360 From The Material File ? ");
+    EXPECT_EQ(editor.countText(), " 3 ");
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,346 @@
+#include "machining/speeds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+const MaterialRecord kSteel{"Carbon Steel", "1018", "110", "0.004", "90", "0.003", "Low carbon"};
+
+// Types the entries into the six fields, as the user leaves them filled in.
+SpeedsFeeds typed(std::vector<std::string> entries) {
+    SpeedsFeeds calc;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+        calc.setText(i, entries[i]);
+    return calc;
+}
+
+std::vector<std::string> texts(const SpeedsFeeds& calc) {
+    std::vector<std::string> out;
+    for (int i = 0; i < SpeedsFeeds::kFields; ++i)
+        out.push_back(calc.text(i));
+    return out;
+}
+
+struct LeaveCase {
+    const char* name;
+    std::vector<std::string> entries;
+    int field;
+    SpeedsFocus focus;
+    std::vector<std::string> shown;
+};
+
+class Leave : public testing::TestWithParam<LeaveCase> {};
+
+TEST_P(Leave, ComputesWhatTheFieldAsksFor) {
+    const LeaveCase& c = GetParam();
+    SpeedsFeeds calc = typed(c.entries);
+    EXPECT_EQ(calc.leave(c.field, false), c.focus);
+    EXPECT_EQ(texts(calc), c.shown);
+    EXPECT_EQ(calc.locked(), c.focus == SpeedsFocus::Clear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Leave,
+    testing::Values(LeaveCase{"DiameterIsEvaluated",
+                              {"2+1/8"},
+                              0,
+                              SpeedsFocus::Unchanged,
+                              {"2.125", "", "", "", "", ""}},
+                    LeaveCase{"SpeedIsEvaluated",
+                              {"", "", "500*2"},
+                              2,
+                              SpeedsFocus::Unchanged,
+                              {"", "", "1000", "", "", ""}},
+                    LeaveCase{"TeethAreCutToWholeNumbers",
+                              {"", "4.7"},
+                              1,
+                              SpeedsFocus::Unchanged,
+                              {"", "4", "", "", "", ""}},
+                    LeaveCase{"TeethThatAreNoNumberStay",
+                              {"", "four"},
+                              1,
+                              SpeedsFocus::Unchanged,
+                              {"", "four", "", "", "", ""}},
+                    LeaveCase{"FeedGivesChipAndSurfaceSpeed",
+                              {"2", "4", "1000", "16"},
+                              3,
+                              SpeedsFocus::Clear,
+                              {" 2.0000 ", "4", " 1,000.00 ", " 16.00 ", " 520.00 ", " 0.0040 "}},
+                    LeaveCase{"FeedWithoutSpeedGoesToSurfaceSpeed",
+                              {"2", "4", "", "16"},
+                              3,
+                              SpeedsFocus::SfmField,
+                              {"2", "4", "", "16", "", ""}},
+                    LeaveCase{"SpeedWithoutFeedStays",
+                              {"2", "4", "1000", ""},
+                              3,
+                              SpeedsFocus::Unchanged,
+                              {"2", "4", "1000", "", "", ""}},
+                    LeaveCase{"SurfaceSpeedAndFeedGiveSpeed",
+                              {"0.5", "2", "", "10", "100"},
+                              4,
+                              SpeedsFocus::Clear,
+                              {" 0.5000 ", "2", " 764.00 ", " 10.00 ", " 100.00 ", " 0.0065 "}},
+                    LeaveCase{"SurfaceSpeedWithoutFeedGoesToChip",
+                              {"0.5", "2", "", "", "100"},
+                              4,
+                              SpeedsFocus::ChipField,
+                              {"0.5", "2", "", "", "100", ""}},
+                    LeaveCase{"ChipWithSurfaceSpeed",
+                              {"0.5", "2", "", "", "100", "0.002"},
+                              5,
+                              SpeedsFocus::Clear,
+                              {" 0.5000 ", "2", " 764.00 ", " 3.06 ", " 100.00 ", " 0.0020 "}},
+                    LeaveCase{"ChipWithSpeed",
+                              {"1", "3", "500", "", "", "0.003"},
+                              5,
+                              SpeedsFocus::Clear,
+                              {" 1.0000 ", "3", " 500.00 ", " 4.50 ", " 130.00 ", " 0.0030 "}},
+                    // A division by zero leaves the value it would have given empty.
+                    LeaveCase{"NoTeethNoChip",
+                              {"2", "0", "1000", "16"},
+                              3,
+                              SpeedsFocus::Clear,
+                              {" 2.0000 ", "0", " 1,000.00 ", " 16.00 ", " 520.00 ", ""}},
+                    LeaveCase{"NoDiameterNoSpeed",
+                              {"0", "4", "", "16", "500"},
+                              4,
+                              SpeedsFocus::Clear,
+                              {" 0.0000 ", "4", "", " 16.00 ", " 500.00 ", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpeedsFeeds, TheMaterialsModeSendsTheTeethToTheGrid) {
+    SpeedsFeeds calc = typed({"", "4"});
+    EXPECT_EQ(calc.leave(SpeedsFeeds::kTeeth, true), SpeedsFocus::Grid);
+}
+
+TEST(SpeedsFeeds, ALockedFieldChangesNothing) {
+    SpeedsFeeds calc = typed({"2", "4", "1000", "16"});
+    calc.leave(SpeedsFeeds::kIpm, false);
+    const auto before = texts(calc);
+    calc.setText(SpeedsFeeds::kRpm, "5");
+    EXPECT_EQ(calc.leave(SpeedsFeeds::kRpm, false), SpeedsFocus::Unchanged);
+    EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), "5");
+    calc.setText(SpeedsFeeds::kRpm, before[SpeedsFeeds::kRpm]);
+    EXPECT_EQ(texts(calc), before);
+}
+
+TEST(SpeedsFeeds, TagsKeepTheSinglePrecisionValues) {
+    SpeedsFeeds calc = typed({"0.5", "4"});
+    calc.applyMaterial(kSteel, false, false);
+    EXPECT_EQ(calc.tag(SpeedsFeeds::kDia), "0.5");
+    EXPECT_EQ(calc.tag(SpeedsFeeds::kRpm), "840.4");
+    EXPECT_EQ(calc.tag(SpeedsFeeds::kIpm), "6.7232");
+    EXPECT_EQ(calc.tag(SpeedsFeeds::kSfm), "110");
+    EXPECT_EQ(calc.tag(SpeedsFeeds::kChip), "0.002");
+}
+
+struct MaterialCase {
+    const char* name;
+    const char* diameter;
+    bool carbide;
+    bool pocketing;
+    std::vector<std::string> shown;
+};
+
+class ApplyMaterial : public testing::TestWithParam<MaterialCase> {};
+
+TEST_P(ApplyMaterial, TakesSpeedAndChipFromTheTable) {
+    const MaterialCase& c = GetParam();
+    SpeedsFeeds calc = typed({c.diameter, "4"});
+    calc.applyMaterial(kSteel, c.carbide, c.pocketing);
+    EXPECT_EQ(texts(calc), c.shown);
+    EXPECT_TRUE(calc.locked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApplyMaterial,
+    testing::Values(
+        // Under one inch the table's chip load is per inch of diameter.
+        MaterialCase{"HalfInchHalvesTheChip",
+                     "0.5",
+                     false,
+                     false,
+                     {" 0.5000 ", "4", " 840.40 ", " 6.72 ", " 110.00 ", " 0.0020 "}},
+        MaterialCase{"OneInchTakesTheTableChip",
+                     "1.0",
+                     false,
+                     false,
+                     {" 1.0000 ", "4", " 420.20 ", " 6.72 ", " 110.00 ", " 0.0040 "}},
+        MaterialCase{"LargerCuttersTakeTheTableChip",
+                     "2",
+                     false,
+                     false,
+                     {" 2.0000 ", "4", " 210.10 ", " 3.36 ", " 110.00 ", " 0.0040 "}},
+        MaterialCase{"CarbideRunsTwoAndAHalfTimesFaster",
+                     "1",
+                     true,
+                     false,
+                     {" 1.0000 ", "4", " 1,050.50 ", " 16.81 ", " 275.00 ", " 0.0040 "}},
+        MaterialCase{"PocketingTakesItsOwnColumns",
+                     "0.5",
+                     true,
+                     true,
+                     {" 0.5000 ", "4", " 1,719.00 ", " 10.31 ", " 225.00 ", " 0.0015 "}},
+        MaterialCase{"NoDiameterLeavesSpeedAndFeedEmpty",
+                     "",
+                     false,
+                     false,
+                     {" 0.0000 ", "4", "", "", " 110.00 ", " 0.0000 "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Diameter 2, 4 teeth, 1000 R.P.M and 16 in/min: 520 S.F.M and 0.004 in/tooth.
+SpeedsFeeds aResult() {
+    SpeedsFeeds calc = typed({"2", "4", "1000", "16"});
+    calc.leave(SpeedsFeeds::kIpm, false);
+    return calc;
+}
+
+TEST(Override, SpeedTakesTheSurfaceSpeedAlongAndKeepsTheFeed) {
+    SpeedsFeeds calc = aResult();
+    calc.stepOverride(10, true);
+    EXPECT_EQ(calc.percentage(), "110");
+    EXPECT_TRUE(calc.overridden());
+    EXPECT_EQ(texts(calc), (std::vector<std::string>{" 2.0000 ", "4", " 1,100.00 ", " 16.00 ",
+                                                     " 572.00 ", " 0.0036 "}));
+}
+
+TEST(Override, FeedScalesTheFeedAndTheChip) {
+    SpeedsFeeds calc = aResult();
+    calc.stepOverride(10, false);
+    EXPECT_EQ(texts(calc), (std::vector<std::string>{" 2.0000 ", "4", " 1,000.00 ", " 17.60 ",
+                                                     " 520.00 ", " 0.0044 "}));
+}
+
+TEST(Override, StepsAddUpFromTheBaseValues) {
+    SpeedsFeeds calc = aResult();
+    calc.stepOverride(10, true);
+    calc.stepOverride(10, true);
+    calc.stepOverride(-1, true);
+    EXPECT_EQ(calc.percentage(), "119");
+    EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), " 1,190.00 ");
+}
+
+TEST(Override, ZeroPercentLeavesTheChipEmpty) {
+    SpeedsFeeds calc = aResult();
+    calc.stepOverride(-100, true);
+    EXPECT_EQ(calc.percentage(), "0");
+    EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), " 0.00 ");
+    EXPECT_EQ(calc.text(SpeedsFeeds::kChip), "");
+}
+
+TEST(Override, BeforeAResultOnlyThePercentageMoves) {
+    SpeedsFeeds calc = typed({"2", "4", "1000"});
+    calc.stepOverride(10, true);
+    calc.restore();
+    EXPECT_EQ(calc.percentage(), "100");
+    EXPECT_EQ(texts(calc), (std::vector<std::string>{"2", "4", "1000", "", "", ""}));
+}
+
+TEST(Override, RestoreBringsBackTheLastResult) {
+    SpeedsFeeds calc = aResult();
+    const auto result = texts(calc);
+    calc.stepOverride(30, true);
+    calc.stepOverride(-50, false);
+    calc.restore();
+    EXPECT_EQ(calc.percentage(), "100");
+    EXPECT_FALSE(calc.overridden());
+    EXPECT_EQ(texts(calc), result);
+}
+
+TEST(Override, ChoosingAnotherScaleResetsOnlyThePercentage) {
+    SpeedsFeeds calc = aResult();
+    calc.stepOverride(10, true);
+    calc.resetPercentage();
+    EXPECT_EQ(calc.percentage(), "100");
+    EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), " 1,100.00 ");
+}
+
+TEST(SpeedsFeeds, ClearEmptiesAndUnlocks) {
+    SpeedsFeeds calc = aResult();
+    calc.stepOverride(10, true);
+    calc.clear();
+    EXPECT_EQ(texts(calc), std::vector<std::string>(6));
+    EXPECT_EQ(calc.tag(SpeedsFeeds::kRpm), "");
+    EXPECT_FALSE(calc.locked());
+    EXPECT_EQ(calc.percentage(), "100");
+}
+
+MaterialRecord graded(const char* type, const char* grade) {
+    MaterialRecord material;
+    material.MaterialType = type;
+    material.Grade = grade;
+    return material;
+}
+
+TEST(TypeAhead, FindsTheFirstGradeWithTheLetterIgnoringCase) {
+    const std::vector<MaterialRecord> rows = {
+        {}, graded("", "1018"), graded("", "A2"), graded("", "c360"), graded("", "C932")};
+    EXPECT_EQ(typeAheadRow(rows, "C"), 3);
+    EXPECT_EQ(typeAheadRow(rows, "a"), 2);
+    EXPECT_EQ(typeAheadRow(rows, "1"), 1);
+    EXPECT_EQ(typeAheadRow(rows, "z"), -1);
+    EXPECT_EQ(typeAheadRow(rows, ""), -1);
+}
+
+TEST(GradeOrder, SortsIgnoringCaseAndKeepsFileOrderOfEqualGrades) {
+    const std::vector<MaterialRecord> materials = {graded("first", "b"), graded("", "A2"),
+                                                   graded("", "a10"), graded("second", "B"),
+                                                   graded("", "1018")};
+    EXPECT_EQ(gradeOrder(materials), (std::vector<std::size_t>{4, 2, 1, 0, 3}));
+}
+
+TEST(ClipboardLine, SpeedAndFeedAsProgramWords) {
+    EXPECT_EQ(clipboardLine(" 1,250.50 ", " 6.72 "), "M3 S1250.50 F6.72");
+    EXPECT_EQ(clipboardLine(" 840.40 ", " 123.456 "), "M3 S840.40 F123.46");
+    EXPECT_EQ(clipboardLine("", ""), "M3 S F");
+}
+
+// A transcript line: the label at its column, the value at its own.
+std::string line(int labelColumn, const std::string& label, int valueColumn,
+                 const std::string& value) {
+    std::string out = std::string(labelColumn - 1, ' ') + label;
+    out.resize(valueColumn - 1, ' ');
+    return out + value;
+}
+
+TEST(SpeedsReport, PrintsTheMaterialOnlyInTheMaterialsMode) {
+    SpeedsReportInput input;
+    input.materialType = "Carbon Steel";
+    input.grade = "1018";
+    input.carbide = true;
+    input.fields = {" 0.5000 ", "4", " 840.40 ", " 6.72 ", " 110.00 ", " 0.0020 "};
+    const std::vector<std::string> lines = transcript(speedsReport(input));
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        std::string(34, ' ') + " Solutions For Speed & Feeds ",
+        "",
+        "",
+        "",
+        "",
+        line(10, "Material...", 55, "Carbon Steel  1018"),
+        line(10, "Cutter ....", 55, "Carbide"),
+        line(10, "Type of Cut ....", 55, "Profiling"),
+        line(10, "Cutter Dia....", 55, " 0.5000  ins"),
+        line(10, "Number of Teeth...", 57, "4"),
+        line(10, "R.P.M....", 55, " 840.40 "),
+        line(10, "Feed,Inches per Minute...", 55, " 6.72 "),
+        line(10, "Surface Feet per Minuute...", 55, " 110.00 "),
+        line(10, "Feed,Inches per Tooth...", 55, " 0.0020 "),
+    };
+    EXPECT_EQ(lines, expected);
+
+    input.useMaterials = false;
+    input.pocketing = true;
+    const std::vector<std::string> calcsOnly = transcript(speedsReport(input));
+    ASSERT_EQ(calcsOnly.size(), expected.size() - 2);
+    EXPECT_EQ(calcsOnly[7], line(10, "Type of Cut ....", 55, "Pocketing"));
+}
+
+} // namespace
+} // namespace qm
