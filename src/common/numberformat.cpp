@@ -393,4 +393,12 @@ double leadingNumber(std::string_view text) {
     return parsePlainNumber(plain);
 }
 
+double shownNumber(std::string_view text) {
+    if (!isNumericText(text))
+        return leadingNumber(text);
+    std::string plain(text);
+    std::erase(plain, ',');
+    return leadingNumber(plain);
+}
+
 } // namespace qm

@@ -32,6 +32,11 @@ std::string applyPattern(std::string_view text, std::string_view pattern);
 // "7.5D" reads 7.5. 0 when no digit is read, and for a number beyond the double range.
 double leadingNumber(std::string_view text);
 
+// The number a field or cell shows. A number written with group separators
+// ("1,250.5000", as the display patterns write them) is read whole; any other text by
+// the leading-number rule, an empty one as 0.
+double shownNumber(std::string_view text);
+
 // Whether the whole text (blanks around it allowed) reads as one number,
 // group separators included: "1,250.5", " 3.0000 ", "-2", "- 1.5000", "1D3".
 // A "," must stand between two digits before the point; an exponent needs digits.

@@ -2,7 +2,7 @@
 
 #include "common/numberformat.h"
 #include "stock/money.h"
-#include "stock/shownnumber.h"
+#include "common/numberformat.h"
 
 #include <cmath>
 #include <limits>

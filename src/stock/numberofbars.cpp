@@ -3,7 +3,7 @@
 #include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "stock/money.h"
-#include "stock/shownnumber.h"
+#include "common/numberformat.h"
 
 #include <cmath>
 #include <cstdint>

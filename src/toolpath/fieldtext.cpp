@@ -20,14 +20,6 @@ std::string trimmedPatternText(std::string_view text, std::string_view pattern) 
     return applyPattern(trimmed(text), pattern);
 }
 
-double shownNumber(std::string_view text) {
-    if (!isNumericText(text))
-        return leadingNumber(text);
-    std::string plain(text);
-    std::erase(plain, ',');
-    return leadingNumber(plain);
-}
-
 float singleValue(std::string_view text) {
     return static_cast<float>(shownNumber(text));
 }

@@ -9,10 +9,6 @@ namespace qm {
 // text is a number; any other text stays as it was typed.
 std::string trimmedPatternText(std::string_view text, std::string_view pattern);
 
-// The number a field shows. A number these windows wrote with group separators
-// ("1,250.0000") is read whole; anything else by its leading number.
-double shownNumber(std::string_view text);
-
 // The same, held in single precision.
 float singleValue(std::string_view text);
 

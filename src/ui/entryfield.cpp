@@ -133,7 +133,7 @@ void SelectAllText(QLineEdit* field) {
 }
 
 double fieldValue(const QLineEdit* field) {
-    return leadingNumber(field->text().toStdString());
+    return shownNumber(field->text().toStdString());
 }
 
 } // namespace qm

@@ -32,7 +32,7 @@ public:
 
     // The evaluate-and-pattern step on the field's current text.
     void applyLeaveRule();
-    // The number the field holds, read by the leading-number rule.
+    // The number the field shows (see fieldValue).
     double value() const;
 
     QLineEdit* edit() const { return edit_; }
@@ -63,7 +63,8 @@ void sendTab(QWidget* from);
 // Selects the whole text of a field so that typing replaces it.
 void SelectAllText(QLineEdit* field);
 
-// The leading number of a field's text.
+// The number a field shows: a grouped number the window wrote ("1,250.0000") is read
+// whole, anything else by the leading-number rule.
 double fieldValue(const QLineEdit* field);
 
 } // namespace qm

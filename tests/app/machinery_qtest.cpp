@@ -133,11 +133,13 @@ private slots:
         QTest::keyClicks(w->first, typed);
         w->second->setFocus();
         QCOMPARE(w->first->text(), shown);
-        // A grouped number is no expression: leaving it again shows 0.
+        // A grouped number the field shows is kept when the field is passed through
+        // again, and read whole.
         if (shown.contains(',')) {
             w->first->setFocus();
             w->second->setFocus();
-            QCOMPARE(w->first->text(), QString(" 0.0000 "));
+            QCOMPARE(w->first->text(), shown);
+            QCOMPARE(fieldValue(w->first), 1250.5);
         }
         delete w;
     }

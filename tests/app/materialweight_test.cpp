@@ -1,6 +1,6 @@
 #include "stock/materialweight.h"
 #include "stock/money.h"
-#include "stock/shownnumber.h"
+#include "common/numberformat.h"
 
 #include <gtest/gtest.h>
 
