@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
+#include <signal.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -239,11 +240,48 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+std::string temporaryPrefix(const std::filesystem::path& target) {
+    return "." + fileNameOf(target) + ".tmp-";
+}
+
+// The writer a temporary file beside `target` belongs to, from its name; 0 if none.
+pid_t temporaryOwner(const std::string& fileName, const std::string& prefix) {
+    if (!fileName.starts_with(prefix))
+        return 0;
+    const std::size_t start = prefix.size();
+    const std::size_t dash = fileName.find('-', start);
+    if (dash == std::string::npos || dash == start || dash - start > 9)
+        return 0;
+    pid_t pid = 0;
+    for (std::size_t i = start; i < dash; ++i) {
+        if (fileName[i] < '0' || fileName[i] > '9')
+            return 0;
+        pid = pid * 10 + (fileName[i] - '0');
+    }
+    return pid;
+}
+
+// A save that was killed halfway leaves its temporary file behind. The next save of the
+// same file removes those whose writer no longer runs; a running writer's are its own.
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    const std::string prefix = temporaryPrefix(target);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = temporaryOwner(it->path().filename().string(), prefix);
+        if (owner <= 0 || owner == ::getpid())
+            continue;
+        if (::kill(owner, 0) == -1 && errno == ESRCH)
+            ::unlink(it->path().c_str());
+    }
+}
+
 // Creates a file beside `target` that no other writer uses, honouring the umask.
 int createTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& tempPath) {
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path folder = target.parent_path();
-    const std::string base = "." + fileNameOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
+    const std::string base = temporaryPrefix(target) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder / (base + std::to_string(counter++));
         int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -276,6 +314,7 @@ WriteResult failure(const std::filesystem::path& target, const std::string& reas
 
 // Writes the whole text beside the target, then renames it over the target.
 WriteResult replaceFileContents(const std::filesystem::path& target, std::string_view text) {
+    removeStaleTemporaries(target);
     std::filesystem::path tempPath;
     int fd = createTemporaryBeside(target, tempPath);
     if (fd < 0)

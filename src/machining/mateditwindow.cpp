@@ -211,26 +211,30 @@ MaterialRecord MatEditWindow::shown() const {
     return toMaterial(record);
 }
 
-// Writes what the plan says; a failure is said in a message and the file stays whole.
-bool MatEditWindow::write(const MaterialEditor::SavePlan& plan) {
+bool writeMaterialPlan(Services& services, const std::filesystem::path& readFrom,
+                       const MaterialEditor::SavePlan& plan) {
     if (plan.kind == MaterialEditor::SavePlan::Kind::Refused) {
-        services().message(QString::fromStdString(plan.message), kWaitTitle);
+        services.message(QString::fromStdString(plan.message), kWaitTitle);
         return false;
     }
     if (plan.kind == MaterialEditor::SavePlan::Kind::Rewrite) {
         DataTable table;
-        table.path = path_;
+        table.path = readFrom;
         table.records = plan.table;
-        return saveTable(services(), table, kMaterialFile);
+        return saveTable(services, table, kMaterialFile);
     }
-    const auto folders = services().dataFolders();
-    const std::filesystem::path path =
-        !path_.empty() || folders.empty() ? path_ : folders.front() / kMaterialFile;
-    const WriteResult result = appendDataRecord(path.empty() ? kMaterialFile : path, plan.record);
+    const std::filesystem::path path = saveTarget(services, readFrom, kMaterialFile);
+    if (path.empty())
+        return false;
+    const WriteResult result = appendDataRecord(path, plan.record);
     if (!result.ok)
-        services().message(" " + QString::fromStdString(result.error) + " ", "The Quenmark",
-                           Services::Buttons::Ok, Services::Icon::Warning);
+        services.message(" " + QString::fromStdString(result.error) + " ", "The Quenmark",
+                         Services::Buttons::Ok, Services::Icon::Warning);
     return result.ok;
+}
+
+bool MatEditWindow::write(const MaterialEditor::SavePlan& plan) {
+    return writeMaterialPlan(services(), path_, plan);
 }
 
 // True when the record is in the file; otherwise the editor keeps what it shows.

@@ -14,6 +14,14 @@ class QPushButton;
 
 namespace qm {
 
+class Services;
+
+// Writes what a save plan of the editor says into the material table read from
+// `readFrom` (empty: the table was missing; it is made in the first data folder). A
+// refusal or a failure is said in a message and the file stays whole.
+bool writeMaterialPlan(Services& services, const std::filesystem::path& readFrom,
+                       const MaterialEditor::SavePlan& plan);
+
 // frmmatedit: browses, changes, adds and deletes the records of the material table.
 class MatEditWindow : public CalculatorWindow {
     Q_OBJECT

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using qm::Record;
@@ -229,6 +231,27 @@ TEST_F(DataFolder, ReplacedFileKeepsItsPermissions) {
     ASSERT_TRUE(qm::writeDataFile(path, {{"A", "0.234"}}).ok);
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A writer killed halfway leaves ".NAME.tmp-PID-N" behind; the next save of that file
+// clears the ones of writers that are gone and leaves a running writer's alone.
+TEST_F(DataFolder, SaveRemovesTemporaryFilesOfWritersThatAreGone) {
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string running = std::to_string(getppid());
+    const std::string dead = std::to_string(gone);
+    writeFile(root / (".Drills.Dat.tmp-" + dead + "-0"), "half a ta");
+    writeFile(root / (".Drills.Dat.tmp-" + running + "-3"), "being written");
+    writeFile(root / (".Mat_SF.Dat.tmp-" + dead + "-1"), "another file's");
+    writeFile(root / ".Drills.Dat.tmp-x-1", "not a writer's name");
+
+    ASSERT_TRUE(qm::writeDataFile(root / "Drills.Dat", {{"A", "0.234"}}).ok);
+    EXPECT_EQ(namesIn(root),
+              (std::vector<std::string>{".Drills.Dat.tmp-" + running + "-3", ".Drills.Dat.tmp-x-1",
+                                        ".Mat_SF.Dat.tmp-" + dead + "-1", "Drills.Dat"}));
 }
 
 struct RefusedCase {
