@@ -68,4 +68,11 @@ CalculatorWindow* createCalculator(const QString& name, WindowContext context) {
     return found == all.end() ? nullptr : found->second(context);
 }
 
+QStringList calculatorNames() {
+    QStringList names;
+    for (const auto& entry : factories())
+        names.append(entry.first);
+    return names;
+}
+
 } // namespace qm
