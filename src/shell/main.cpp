@@ -1,14 +1,18 @@
 #include "shell/helpviewer.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
+#include "ui/datafolders.h"
 #include "ui/realservices.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("The Quenmark");
+    // The installed icon and desktop entry, where the desktop has them.
+    QApplication::setWindowIcon(QIcon::fromTheme("quenmark"));
+    QGuiApplication::setDesktopFileName("quenmark");
 
     qm::RealServices services;
     qm::SingleInstance instance("quenmark");
@@ -18,8 +22,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    services.setHelpHandler(
-        qm::lazyHelpHandler(services, QDir(services.programFolder()).filePath("Quenmark.html")));
+    const auto help = qm::helpFilePath(services.programFolder().toStdString());
+    services.setHelpHandler(qm::lazyHelpHandler(services, QString::fromStdString(help.string())));
 
     qm::MainWindow window(services);
     window.show();

@@ -5,6 +5,7 @@
 #include "shell/menutable.h"
 #include "shell/splashwindow.h"
 #include "ui/calculatorwindow.h"
+#include "ui/datafolders.h"
 #include "ui/launcher.h"
 #include "ui/services.h"
 
@@ -59,7 +60,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     area_->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
 
-    helpFile_ = QDir(services_.programFolder()).filePath("Quenmark.html");
+    helpFile_ =
+        QString::fromStdString(helpFilePath(services_.programFolder().toStdString()).string());
     showSplash();
     if (FileExists(QDir(services_.programFolder()).filePath("Brantel.exe")))
         menus_.value("mnugcode")->menuAction()->setVisible(true);

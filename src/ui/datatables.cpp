@@ -1,5 +1,6 @@
 #include "ui/datatables.h"
 
+#include "ui/datafolders.h"
 #include "ui/services.h"
 
 namespace qm {
@@ -19,17 +20,39 @@ DataTable loadTable(Services& services, const QString& name, int fieldsPerRecord
     return table;
 }
 
-bool saveTable(Services& services, const DataTable& table, const QString& name) {
-    std::filesystem::path path = table.path;
+namespace {
+
+void warn(Services& services, const std::string& error) {
+    services.message(" " + QString::fromStdString(error) + " ", "The Quenmark",
+                     Services::Buttons::Ok, Services::Icon::Warning);
+}
+
+} // namespace
+
+std::filesystem::path saveTarget(Services& services, const std::filesystem::path& readPath,
+                                 const QString& name) {
+    std::filesystem::path path = readPath;
     if (path.empty()) {
         const auto folders = services.dataFolders();
         path = folders.empty() ? std::filesystem::path(name.toStdString())
                                : folders.front() / name.toStdString();
     }
+    const std::filesystem::path target = services.savePath(path);
+    std::string error;
+    if (!prepareSavePath(readPath, target, error)) {
+        warn(services, error);
+        return {};
+    }
+    return target;
+}
+
+bool saveTable(Services& services, const DataTable& table, const QString& name) {
+    const std::filesystem::path path = saveTarget(services, table.path, name);
+    if (path.empty())
+        return false;
     const WriteResult result = writeDataFile(path, table.records);
     if (!result.ok)
-        services.message(" " + QString::fromStdString(result.error) + " ", "The Quenmark",
-                         Services::Buttons::Ok, Services::Icon::Warning);
+        warn(services, result.error);
     return result.ok;
 }
 

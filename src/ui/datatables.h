@@ -17,6 +17,11 @@ DataTable loadTable(Services& services, const QString& name, int fieldsPerRecord
 // old file stays whole. False when nothing was written.
 bool saveTable(Services& services, const DataTable& table, const QString& name);
 
+// The file a save of the table read from `readPath` (empty: the table was missing)
+// writes, made ready to be written; empty, after a message, when it cannot be.
+std::filesystem::path saveTarget(Services& services, const std::filesystem::path& readPath,
+                                 const QString& name);
+
 // The message for a data file that is not there.
 QString missingFileMessage(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "ui/realservices.h"
 
+#include "ui/datafolders.h"
 #include "ui/launcher.h"
 #include "ui/reportprinter.h"
 
@@ -10,6 +11,8 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cstdlib>
 
 namespace qm {
 
@@ -114,8 +117,22 @@ QDateTime RealServices::now() const {
     return QDateTime::currentDateTime();
 }
 
+namespace {
+
+std::filesystem::path userFolder() {
+    return userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+} // namespace
+
 std::vector<std::filesystem::path> RealServices::dataFolders() const {
-    return {std::filesystem::current_path(), programFolder().toStdString()};
+    std::error_code ec;
+    return dataFolderList(std::filesystem::current_path(ec), programFolder().toStdString(),
+                          userFolder());
+}
+
+std::filesystem::path RealServices::savePath(const std::filesystem::path& readPath) const {
+    return savePathFor(readPath, programFolder().toStdString(), userFolder());
 }
 
 QString RealServices::programFolder() const {

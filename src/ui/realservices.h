@@ -17,6 +17,7 @@ public:
     QDateTime now() const override;
     std::vector<std::filesystem::path> dataFolders() const override;
     QString programFolder() const override;
+    std::filesystem::path savePath(const std::filesystem::path& readPath) const override;
 
     void setHelpHandler(std::function<void(int)> handler) { helpHandler_ = std::move(handler); }
 

@@ -45,6 +45,12 @@ public:
     // The folder the program lies in (help file, sibling programs).
     virtual QString programFolder() const = 0;
 
+    // Where a save of the data file read from `readPath` goes: the same file, unless
+    // that is one the program may not change.
+    virtual std::filesystem::path savePath(const std::filesystem::path& readPath) const {
+        return readPath;
+    }
+
     // The clipboard is the real one everywhere: it works offscreen too.
     void copyText(const QString& text);
     QString clipboardText() const;
