@@ -1,6 +1,7 @@
 #include "shell/calculators.h"
 
 #include "geometry/chamferwindow.h"
+#include "machining/threewirewindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
@@ -24,6 +25,7 @@ const std::map<QString, Factory>& factories() {
         {"frmconvert", &make<ConvertWindow>},
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmgridMaterial", &make<NumberOfBarsWindow>},
+        {"frm3wire", &make<ThreeWireWindow>},
     };
     return kFactories;
 }
