@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 
 namespace qm {
 
@@ -42,7 +43,8 @@ class FieldWriter {
 public:
     explicit FieldWriter(ThreadBasics& basics) : basics_(basics) {}
     void put(int field, double value) {
-        basics_.fields.emplace_back(field, basics_.valid ? applyPattern(value, kLengthPattern) : "");
+        basics_.fields.emplace_back(field,
+                                    basics_.valid ? applyPattern(value, kLengthPattern) : "");
     }
     void put(int field, const std::string& text) {
         basics_.fields.emplace_back(field, basics_.valid ? text : "");
@@ -136,19 +138,18 @@ const std::vector<std::string>& threadFamilyNames() {
 
 const std::vector<ThreadRow>& threadRows() {
     static const std::vector<ThreadRow> rows = {
-        {0, 0, -1},   {1, 1, -1},   {2, 2, -1},   {13, 13, -1}, {14, 14, -1},
-        {3, 3, 8},    {4, 4, 9},    {5, 5, 10},   {6, 6, 11},   {7, 7, 12},
-        {12, 21, 22}, {9, 15, 16},  {10, 17, 18}, {11, 19, 20},
+        {0, 0, -1}, {1, 1, -1}, {2, 2, -1}, {13, 13, -1}, {14, 14, -1}, {3, 3, 8},    {4, 4, 9},
+        {5, 5, 10}, {6, 6, 11}, {7, 7, 12}, {12, 21, 22}, {9, 15, 16},  {10, 17, 18}, {11, 19, 20},
     };
     return rows;
 }
 
 const std::array<std::string, kThreadCaptionCount>& designCaptions() {
     static const std::array<std::string, kThreadCaptionCount> captions = {
-        " Basic Dia :",      "T P I :",         "Wire Dia :",        " Maximum Dia :",
-        " Minimum Dia :",    " Max Pitch Dia :", " Min Pitch Dia :", " Max Minor Dia :",
-        " Thread Size :",    "Depth :",         "Root Width :",      "Crest Width :",
-        "Min Minor Dia :",   "Max Over Wire :", "Min Over Wire :",
+        " Basic Dia :",    "T P I :",          "Wire Dia :",       " Maximum Dia :",
+        " Minimum Dia :",  " Max Pitch Dia :", " Min Pitch Dia :", " Max Minor Dia :",
+        " Thread Size :",  "Depth :",          "Root Width :",     "Crest Width :",
+        "Min Minor Dia :", "Max Over Wire :",  "Min Over Wire :",
     };
     return captions;
 }
@@ -203,7 +204,8 @@ std::string overWireText(ThreadFamily family, double pitchDiameter, double pitch
 
 FieldTexts recordFieldTexts(const Record& record) {
     // Record field k goes to Text1(kTarget[k]).
-    static constexpr int kTarget[kThreadRecordFields] = {-1, 0, 1, 3, 4, 5, 6, 7, 9, 11, 10, 22, 12};
+    static constexpr int kTarget[kThreadRecordFields] = {-1, 0, 1,  3,  4,  5, 6,
+                                                         7,  9, 11, 10, 22, 12};
     FieldTexts texts;
     for (int k = 1; k < kThreadRecordFields; ++k) {
         const std::string field = k < static_cast<int>(record.size()) ? record[k] : "";
@@ -224,8 +226,12 @@ FieldTexts countFieldTexts(std::string_view countText) {
         return p > 0 ? applyPattern(factor * p, pattern) : std::string();
     };
     const std::string flat = shown(0.125);
-    return {{15, shown(kExternalDepth)}, {16, shown(kInternalDepth)}, {17, flat},
-            {18, flat},                  {19, flat},                  {20, shown(0.25)},
+    return {{15, shown(kExternalDepth)},
+            {16, shown(kInternalDepth)},
+            {17, flat},
+            {18, flat},
+            {19, flat},
+            {20, shown(0.25)},
             {kWireField, shown(kBestWire, kFinePattern)}};
 }
 
@@ -275,9 +281,21 @@ void externalInternalHeading(Report& report) {
     report.endLine();
 }
 
-void limitRow(Report& report, const ThreadFields& f, const char* label, int external,
-              int internal) {
-    report.at(10, label).at(35, f[external]).at(56, f[internal]).endLine();
+// A line of the report: its label and the fields printed under External and
+// Internal (-1: none).
+struct ReportLine {
+    const char* label;
+    int external;
+    int internal;
+};
+
+void printLines(Report& report, const ThreadFields& f, std::initializer_list<ReportLine> lines) {
+    for (const ReportLine& line : lines) {
+        report.at(10, line.label).at(35, f[line.external]);
+        if (line.internal >= 0)
+            report.at(56, f[line.internal]);
+        report.endLine();
+    }
 }
 
 void tableLines(Report& report, const ThreadReportInput& in) {
@@ -288,17 +306,19 @@ void tableLines(Report& report, const ThreadReportInput& in) {
     report.at(58, "Threads per Inch...").add(f[kCountField]).endLine();
     report.at(58, "Pitch ... " + pitch).endLine();
     externalInternalHeading(report);
-    limitRow(report, f, "Max Diameter...", 3, 8);
-    limitRow(report, f, "Min Diameter...", 4, 9);
-    limitRow(report, f, "Max Pitch Dia...", 5, 10);
-    limitRow(report, f, "Min Pitch Dia...", 6, 11);
-    limitRow(report, f, "Max Minor Dia...", 7, 12);
-    limitRow(report, f, "Min Minor Dia...", 21, 22);
-    limitRow(report, f, "Thread Depth...", 15, 16);
+    printLines(report, f,
+               {{"Max Diameter...", 3, 8},
+                {"Min Diameter...", 4, 9},
+                {"Max Pitch Dia...", 5, 10},
+                {"Min Pitch Dia...", 6, 11},
+                {"Max Minor Dia...", 7, 12},
+                {"Min Minor Dia...", 21, 22},
+                {"Thread Depth...", 15, 16}});
     report.endLine();
-    report.row(10, "Wire Diameter...", 35, f[kWireField]);
-    report.row(10, "Max Size Over Wires...", 35, f[kMaxOverWireField]);
-    report.row(10, "Min Size Over Wires...", 35, f[kMinOverWireField]);
+    printLines(report, f,
+               {{"Wire Diameter...", kWireField, -1},
+                {"Max Size Over Wires...", kMaxOverWireField, -1},
+                {"Min Size Over Wires...", kMinOverWireField, -1}});
 }
 
 void basicLines(Report& report, const ThreadReportInput& in) {
@@ -313,12 +333,12 @@ void basicLines(Report& report, const ThreadReportInput& in) {
     }
     report.endLine();
     externalInternalHeading(report);
-    limitRow(report, f, "Pitch Dia.....", 4, 9);
-    limitRow(report, f, "Minor.....", 5, 10);
-    limitRow(report, f, "Thread Depth.....", 6, 11);
+    printLines(report, f,
+               {{"Pitch Dia.....", 4, 9}, {"Minor.....", 5, 10}, {"Thread Depth.....", 6, 11}});
     report.endLine();
-    report.row(10, "Wire Dia ...", 35, f[kWireField]);
-    report.row(10, "Dimension Over Wires ...", 35, f[kMaxOverWireField]);
+    printLines(
+        report, f,
+        {{"Wire Dia ...", kWireField, -1}, {"Dimension Over Wires ...", kMaxOverWireField, -1}});
 }
 
 } // namespace
@@ -336,45 +356,43 @@ Report threadReport(const ThreadReportInput& input) {
 }
 
 const ThreadProfile& sixtyDegreeProfile() {
-    static const ThreadProfile profile = {
-        {{0.4375, 0.4546},
-         {0.5, 0.4546},
-         {0.6771, 0.7613},
-         {0.7396, 0.7613},
-         {0.9164, 0.4546},
-         {0.9792, 0.4546},
-         {1.1563, 0.7613},
-         {1.2188, 0.7613},
-         {1.3959, 0.4546},
-         {1.4584, 0.4546},
-         {1.6355, 0.7613},
-         {1.698, 0.7613},
-         {1.8751, 0.4546},
-         {1.9376, 0.4546},
-         {2.1147, 0.7613}},
-        "60 deg Unified Form"};
+    static const ThreadProfile profile = {{{0.4375, 0.4546},
+                                           {0.5, 0.4546},
+                                           {0.6771, 0.7613},
+                                           {0.7396, 0.7613},
+                                           {0.9164, 0.4546},
+                                           {0.9792, 0.4546},
+                                           {1.1563, 0.7613},
+                                           {1.2188, 0.7613},
+                                           {1.3959, 0.4546},
+                                           {1.4584, 0.4546},
+                                           {1.6355, 0.7613},
+                                           {1.698, 0.7613},
+                                           {1.8751, 0.4546},
+                                           {1.9376, 0.4546},
+                                           {2.1147, 0.7613}},
+                                          "60 deg Unified Form"};
     return profile;
 }
 
 const ThreadProfile& acmeProfile() {
-    static const ThreadProfile profile = {
-        {{0.3064, 0.827},
-         {0.4917, 0.827},
-         {0.5564, 0.577},
-         {0.7417, 0.577},
-         {0.8064, 0.827},
-         {0.9917, 0.827},
-         {1.0564, 0.577},
-         {1.2417, 0.577},
-         {1.3064, 0.827},
-         {1.4917, 0.827},
-         {1.5564, 0.577},
-         {1.7417, 0.577},
-         {1.8064, 0.827},
-         {1.9917, 0.827},
-         {2.0564, 0.577},
-         {2.2417, 0.577}},
-        "29 deg Acme Form"};
+    static const ThreadProfile profile = {{{0.3064, 0.827},
+                                           {0.4917, 0.827},
+                                           {0.5564, 0.577},
+                                           {0.7417, 0.577},
+                                           {0.8064, 0.827},
+                                           {0.9917, 0.827},
+                                           {1.0564, 0.577},
+                                           {1.2417, 0.577},
+                                           {1.3064, 0.827},
+                                           {1.4917, 0.827},
+                                           {1.5564, 0.577},
+                                           {1.7417, 0.577},
+                                           {1.8064, 0.827},
+                                           {1.9917, 0.827},
+                                           {2.0564, 0.577},
+                                           {2.2417, 0.577}},
+                                          "29 deg Acme Form"};
     return profile;
 }
 

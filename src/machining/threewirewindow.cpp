@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -71,8 +70,7 @@ constexpr int kFirstFieldRow = 3;
 
 } // namespace
 
-ThreeWireWindow::ThreeWireWindow(WindowContext context)
-    : CalculatorWindow(context, "frm3wire") {
+ThreeWireWindow::ThreeWireWindow(WindowContext context) : CalculatorWindow(context, "frm3wire") {
     setWindowTitle("3 Wire Thread Measurement");
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < kThreadCaptionCount; ++i)
@@ -110,7 +108,8 @@ void ThreeWireWindow::buildTop(QGridLayout* grid) {
     grid->addWidget(makeLabel(this, "Label4", "Thread Angle :"), 2, 0);
     grid->addWidget(angle_, 2, kFieldColumn);
 
-    connect(sizes_, &QComboBox::currentIndexChanged, this, &ThreeWireWindow::sizeChosen);
+    // Choosing the size already shown fills its fields again too.
+    connect(sizes_, &QComboBox::activated, this, &ThreeWireWindow::sizeChosen);
     connect(search_, &QPushButton::clicked, this, &ThreeWireWindow::toggleSearch);
 }
 
@@ -176,9 +175,8 @@ void ThreeWireWindow::buildPicture(QGridLayout* grid) {
 void ThreeWireWindow::buildSearch() {
     searchFrame_ = new QGroupBox("Search", this);
     searchFrame_->setObjectName("FrmSearch");
-    auto* prompt =
-        makeLabel(searchFrame_, "Label7",
-                  "Enter The Thread Size EXACTLY,ie. 4-40 or 1/4-28  or  1 1/16-8");
+    auto* prompt = makeLabel(searchFrame_, "Label7",
+                             "Enter The Thread Size EXACTLY,ie. 4-40 or 1/4-28  or  1 1/16-8");
     prompt->setWordWrap(true);
     searchText_ = makeField(searchFrame_, "txtSearch");
     QPushButton* cancel = makeButton(searchFrame_, "cmdCancelSerch", "Canc&el");
@@ -293,13 +291,10 @@ void ThreeWireWindow::chooseUnified() {
 
     table_ = loadTable(services(), "ThreadData.Dat", kThreadRecordFields);
     showSizeList(true);
-    {
-        const QSignalBlocker quiet(sizes_);
-        sizes_->clear();
-        for (const Record& record : table_.records)
-            sizes_->addItem(qs(record.empty() ? std::string() : record[0]));
-        sizes_->setCurrentIndex(sizes_->count() > 0 ? 0 : -1);
-    }
+    sizes_->clear();
+    for (const Record& record : table_.records)
+        sizes_->addItem(qs(record.empty() ? std::string() : record[0]));
+    sizes_->setCurrentIndex(sizes_->count() > 0 ? 0 : -1);
     sizeChosen(sizes_->currentIndex());
     captions_[8]->show();
     search_->show();
@@ -344,6 +339,8 @@ void ThreeWireWindow::calc() {
     const ThreadFamily chosen = family();
     if (chosen == ThreadFamily::None)
         return;
+    // Hiding a row can push the focus through its fields.
+    FlagScope scope(arranging_);
     basics_ = calcThread(chosen, fields_[kDiameterField]->text().toStdString(),
                          fields_[kCountField]->text().toStdString());
     setFields(basics_.fields);
@@ -421,10 +418,8 @@ void ThreeWireWindow::search() {
     searchText_->setText(qs(entry));
     const int found = findThreadSize(table_.records, entry);
     if (found >= 0 && found < sizes_->count()) {
-        if (sizes_->currentIndex() == found)
-            sizeChosen(found);
-        else
-            sizes_->setCurrentIndex(found);
+        sizes_->setCurrentIndex(found);
+        sizeChosen(found);
     }
     moveFocus(fields_[kWireField]);
     searchFrame_->hide();
@@ -461,9 +456,8 @@ void ThreeWireWindow::print() {
         input.metric = family() == ThreadFamily::Metric;
         input.size = sizes_->currentText().toStdString();
         input.fields = fieldTexts();
-        input.pitch = sizeListShowing_
-                          ? pitchOfCount(fields_[kCountField]->text().toStdString())
-                          : basics_.pitch;
+        input.pitch = sizeListShowing_ ? pitchOfCount(fields_[kCountField]->text().toStdString())
+                                       : basics_.pitch;
         return threadReport(input);
     });
 }

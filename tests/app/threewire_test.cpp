@@ -90,10 +90,10 @@ TEST(CalcThread, WorkedExamples) {
 TEST(CalcThread, RowsAndCaptionsOfEachFamily) {
     const ThreadBasics unified = calcThread(ThreadFamily::Unified, "0.25", "20");
     EXPECT_EQ(unified.hiddenRows, (std::vector<int>{9, 10, 11, 12, 14}));
-    EXPECT_EQ(unified.captions, (CaptionTexts{{4, "Pitch Dia:"},
-                                              {5, "Minor Dia:"},
-                                              {6, "Thread Depth:"},
-                                              {7, "Flat at Crest:"}}));
+    EXPECT_EQ(
+        unified.captions,
+        (CaptionTexts{
+            {4, "Pitch Dia:"}, {5, "Minor Dia:"}, {6, "Thread Depth:"}, {7, "Flat at Crest:"}}));
     EXPECT_TRUE(unified.wireNext);
     const ThreadBasics whitworth = calcThread(ThreadFamily::BritishStandard, "0.5", "12");
     EXPECT_EQ(whitworth.captions.back(), (std::pair<int, std::string>{7, "Radius at Crest:"}));
@@ -127,8 +127,7 @@ TEST(CalcThread, NoThreadLeavesTheResultsEmpty) {
 TEST(OverWire, FamiliesAndMissingValues) {
     EXPECT_EQ(overWireText(ThreadFamily::Unified, 0.217524, 0.05, 0.0288675), " 0.2608 ");
     EXPECT_EQ(overWireText(ThreadFamily::Metric, 0.2175, 0.05, 0.0289), " 0.2609 ");
-    EXPECT_EQ(overWireText(ThreadFamily::BritishStandard, 0.446639, 1 / 12.0, 0.047),
-              " 0.5154 ");
+    EXPECT_EQ(overWireText(ThreadFamily::BritishStandard, 0.446639, 1 / 12.0, 0.047), " 0.5154 ");
     EXPECT_EQ(overWireText(ThreadFamily::Acme, 0.9, 0.1, 0.05), "");
     EXPECT_EQ(overWireText(ThreadFamily::Unified, 0.2175, 0, 0.0289), "");
     EXPECT_EQ(overWireText(ThreadFamily::Unified, 0, 0.05, 0.0289), "");
@@ -204,8 +203,8 @@ TEST(LeavingAField, EvaluatesAndFormats) {
 }
 
 TEST(Search, UpperCasedExactMatchLastWins) {
-    const std::vector<Record> records = {{"1/4-20"}, {"1 1/16-18"}, {"m6x1"},
-                                         {"M8X1.25"}, {"1/4-20"},   {}};
+    const std::vector<Record> records = {{"1/4-20"},  {"1 1/16-18"}, {"m6x1"},
+                                         {"M8X1.25"}, {"1/4-20"},    {}};
     EXPECT_EQ(findThreadSize(records, "1/4-20"), 4);
     EXPECT_EQ(findThreadSize(records, "1 1/16-18"), 1);
     EXPECT_EQ(findThreadSize(records, "1  1/16-18"), -1);
@@ -287,11 +286,12 @@ TEST(Report, BasicForms) {
     input.pitch = basics.pitch;
     std::vector<std::string> lines = transcript(threadReport(input));
     ASSERT_GE(lines.size(), 11u);
-    EXPECT_EQ(lines[6], at({{10, "Thread Form ..... "},
-                            {38, "British Standard"},
-                            {58, "Thread Angle ...55 deg"}}));
+    EXPECT_EQ(
+        lines[6],
+        at({{10, "Thread Form ..... "}, {38, "British Standard"}, {58, "Thread Angle ...55 deg"}}));
     EXPECT_EQ(lines[7], at({{10, "Basic Diameter  ..... "}, {35, " 0.5000 "}}));
-    EXPECT_EQ(lines[8], at({{10, "Threads per Inch  ....."}, {35, "12"}, {55, "Pitch ...  0.08333 "}}));
+    EXPECT_EQ(lines[8],
+              at({{10, "Threads per Inch  ....."}, {35, "12"}, {55, "Pitch ...  0.08333 "}}));
     EXPECT_EQ(lines[9], "");
     EXPECT_EQ(lines[10], "");
     for (const std::string& line : {

@@ -86,7 +86,8 @@ TEST(ThreadData, EveryRecordFollowsTheFormulas) {
         EXPECT_EQ(std::stoi(name.substr(dash + 1)), tpi) << name;
         const std::vector<double> expected = limitsByFormula(d, tpi);
         for (int field = 3; field < 13; ++field)
-            EXPECT_NEAR(number(r[field]), expected[field - 3], 0.0002) << name << " field " << field;
+            EXPECT_NEAR(number(r[field]), expected[field - 3], 0.0002)
+                << name << " field " << field;
     }
 }
 
@@ -117,9 +118,9 @@ TEST(ThreadData, CoarseFineAndExtraFineSizes) {
     std::vector<std::string> names;
     for (const Record& r : threadTable().records)
         names.push_back(r[0]);
-    for (const char* size : {"0-80", "1-64", "1-72", "4-40", "10-24", "10-32", "12-32", "1/4-20",
-                             "1/4-28", "1/4-32", "1-8", "1-12", "1-20", "1 1/16-18", "1 1/2-6",
-                             "1 1/2-12", "1 1/2-18"})
+    for (const char* size :
+         {"0-80", "1-64", "1-72", "4-40", "10-24", "10-32", "12-32", "1/4-20", "1/4-28", "1/4-32",
+          "1-8", "1-12", "1-20", "1 1/16-18", "1 1/2-6", "1 1/2-12", "1 1/2-18"})
         EXPECT_NE(std::find(names.begin(), names.end(), size), names.end()) << size;
 }
 
