@@ -7,19 +7,13 @@
 #include <QApplication>
 #include <QDir>
 
-#include <memory>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     qm::RealServices services;
-    std::unique_ptr<qm::HelpViewer> help;
-    services.setHelpHandler([&help, &services](int context) {
-        if (!help)
-            help = std::make_unique<qm::HelpViewer>(
-                services, QDir(services.programFolder()).filePath("Quenmark.html"));
-        help->showTopic(context);
-    });
+    services.setHelpHandler(
+        qm::lazyHelpHandler(services, QDir(services.programFolder()).filePath("Quenmark.html")));
     qm::MainWindow window(services);
     window.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);

@@ -1,10 +1,22 @@
 #include "shell/calculators.h"
 
+#include "geometry/centreswindow.h"
 #include "geometry/chamferwindow.h"
+#include "geometry/chordwindow.h"
+#include "geometry/polygonwindow.h"
+#include "geometry/triangleswindow.h"
+#include "machining/drilleditwindow.h"
+#include "machining/tapdrillwindow.h"
 #include "machining/threewirewindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
+#include "toolpath/arccentrewindow.h"
+#include "toolpath/boltholewindow.h"
+#include "toolpath/drillslugwindow.h"
+#include "toolpath/intersectwindow.h"
+#include "toolpath/linextendwindow.h"
+#include "toolpath/threepointwindow.h"
 
 #include <functional>
 #include <map>
@@ -20,13 +32,27 @@ template <typename Window> CalculatorWindow* make(WindowContext context) {
 using Factory = CalculatorWindow* (*)(WindowContext);
 
 const std::map<QString, Factory>& factories() {
+    // clang-format off
     static const std::map<QString, Factory> kFactories = {
-        {"frmChamfer", &make<ChamferWindow>},
-        {"frmconvert", &make<ConvertWindow>},
-        {"frmMaterialwait", &make<MaterialWeightWindow>},
-        {"frmgridMaterial", &make<NumberOfBarsWindow>},
+        {"frm3pointcircle", &make<ThreePointWindow>},
         {"frm3wire", &make<ThreeWireWindow>},
+        {"frmbolthole", &make<BoltHoleWindow>},
+        {"frmcentrs", &make<CentresWindow>},
+        {"frmChamfer", &make<ChamferWindow>},
+        {"frmchord", &make<ChordWindow>},
+        {"frmconvert", &make<ConvertWindow>},
+        {"frmDrilledit", &make<DrillEditWindow>},
+        {"frmdrillslug", &make<DrillSlugWindow>},
+        {"frmgridMaterial", &make<NumberOfBarsWindow>},
+        {"frmIJ", &make<ArcCentreWindow>},
+        {"frmintersect", &make<IntersectWindow>},
+        {"frmlinextend", &make<LineExtendWindow>},
+        {"frmMaterialwait", &make<MaterialWeightWindow>},
+        {"frmPolygon", &make<PolygonWindow>},
+        {"frmtapdrill", &make<TapDrillWindow>},
+        {"frmtriangles", &make<TrianglesWindow>},
     };
+    // clang-format on
     return kFactories;
 }
 

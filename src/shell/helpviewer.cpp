@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace qm {
 
 HelpViewer::HelpViewer(Services& services, QString helpFile, QWidget* parent)
@@ -39,6 +41,15 @@ void HelpViewer::showTopic(int context) {
     show();
     raise();
     activateWindow();
+}
+
+std::function<void(int)> lazyHelpHandler(Services& services, const QString& helpFile) {
+    auto viewer = std::make_shared<std::unique_ptr<HelpViewer>>();
+    return [viewer, &services, helpFile](int context) {
+        if (!*viewer)
+            *viewer = std::make_unique<HelpViewer>(services, helpFile);
+        (*viewer)->showTopic(context);
+    };
 }
 
 } // namespace qm

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QTextBrowser;
 
 namespace qm {
@@ -24,5 +26,9 @@ private:
     QTextBrowser* browser_;
     bool loaded_ = false;
 };
+
+// A help handler that opens the help file at a topic in a viewer made on first use,
+// so start-up does not pay for it.
+std::function<void(int)> lazyHelpHandler(Services& services, const QString& helpFile);
 
 } // namespace qm

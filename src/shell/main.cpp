@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QDir>
 
-#include <memory>
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("The Quenmark");
@@ -20,13 +18,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    std::unique_ptr<qm::HelpViewer> help;
-    services.setHelpHandler([&help, &services](int context) {
-        if (!help)
-            help = std::make_unique<qm::HelpViewer>(
-                services, QDir(services.programFolder()).filePath("Quenmark.html"));
-        help->showTopic(context);
-    });
+    services.setHelpHandler(
+        qm::lazyHelpHandler(services, QDir(services.programFolder()).filePath("Quenmark.html")));
 
     qm::MainWindow window(services);
     window.show();

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QTimer>
 
 namespace qm {
 
@@ -183,7 +184,12 @@ void MainWindow::showSplash() {
     QMdiSubWindow* frame = area_->addSubWindow(splash, Qt::FramelessWindowHint);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->adjustSize();
-    splash->placeOnHost();
+    // Before the main window is first shown its client area has no size yet; the
+    // splash is placed once it has.
+    if (isVisible())
+        splash->placeOnHost();
+    else
+        placeSplashOnShow_ = true;
     frame->show();
     area_->setActiveSubWindow(frame);
     splash->setFocus();
@@ -275,6 +281,18 @@ CalculatorWindow* MainWindow::findCalculator(const QString& name) const {
             return calculator;
     }
     return nullptr;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placeSplashOnShow_)
+        return;
+    placeSplashOnShow_ = false;
+    // The layout settles the client area's size on the first show.
+    QTimer::singleShot(0, this, [this] {
+        if (auto* splash = qobject_cast<SplashWindow*>(findCalculator("frmSplash")))
+            splash->placeOnHost();
+    });
 }
 
 bool MainWindow::isMenuShortcut(const QKeyEvent* event) const {

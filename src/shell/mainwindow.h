@@ -30,7 +30,7 @@ public:
     QMenu* menu(const QString& name) const;
 
     // Shows a calculator as its menu command does; returns it, or nullptr.
-    CalculatorWindow* showCalculator(const QString& window, const QString& command);
+    CalculatorWindow* showCalculator(const QString& window, const QString& command) override;
 
     QMdiArea* mdiArea() const { return area_; }
     QString helpFile() const { return helpFile_; }
@@ -43,6 +43,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -65,6 +66,7 @@ private:
     QList<QAction*> windowListActions_;
     QPointer<QMdiSubWindow> lastActive_;
     QString helpFile_;
+    bool placeSplashOnShow_ = false;
 };
 
 } // namespace qm

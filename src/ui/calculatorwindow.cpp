@@ -3,9 +3,11 @@
 #include "ui/twips.h"
 
 #include <QApplication>
+
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace qm {
 
@@ -63,7 +65,9 @@ void CalculatorWindow::moveOuter(int left, int top) {
 void CalculatorWindow::centreOnHost() {
     const QSize main = host().hostSize();
     const QSize own = outerSize();
-    moveOuter((main.width() - own.width()) / 2, (main.height() - own.height()) / 4);
+    // A window larger than the main window keeps its title bar in reach.
+    moveOuter(std::max(0, (main.width() - own.width()) / 2),
+              std::max(0, (main.height() - own.height()) / 4));
 }
 
 bool CalculatorWindow::windowKeyPress(QKeyEvent*) {

@@ -92,6 +92,7 @@ bool EntryField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EntryField::entered() {
+    inField_ = true;
     if (caption_)
         setForeColor(caption_, kRed);
     SelectAllText(edit_);
@@ -100,6 +101,11 @@ void EntryField::entered() {
 }
 
 void EntryField::left() {
+    // When a leave handler moves the focus on, the field the focus was heading for
+    // loses it without ever having had it: it was never entered, so it is not left.
+    if (!inField_)
+        return;
+    inField_ = false;
     if (caption_)
         setForeColor(caption_, kBlack);
     if (onLeave_)

@@ -54,6 +54,7 @@ private:
     std::function<void()> onLeave_;
     std::function<void()> afterLeave_;
     std::function<void()> afterEnter_;
+    bool inField_ = false;
 };
 
 // Moves the focus on from `from` as a Tab key stroke would.

@@ -18,6 +18,11 @@ public:
     virtual QSize hostSize() const = 0;
     // An open calculator by its object name, or nullptr.
     virtual CalculatorWindow* findCalculator(const QString& name) const = 0;
+    // Shows a calculator as a menu command would, for a window that opens another;
+    // nullptr when there is no such calculator.
+    virtual CalculatorWindow* showCalculator(const QString& /*name*/, const QString& /*command*/) {
+        return nullptr;
+    }
 };
 
 // Handed to every calculator window when it is created.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,9 @@ QString controlText(QObject* object) {
         return list->currentItem() ? list->currentItem()->text() : QString();
     if (auto* action = qobject_cast<QAction*>(object))
         return action->text();
+    // A control whose value is a date (a month calendar) reads as that date.
+    if (const QVariant value = object->property("value"); value.typeId() == QMetaType::QDate)
+        return value.toDate().toString("yyyy-MM-dd");
     if (auto* widget = qobject_cast<QWidget*>(object))
         return widget->windowTitle();
     return {};

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 
+#include "calender/calenderwindow.h"
 #include "shell/mainwindow.h"
 #include "ui/calculatorwindow.h"
 #include "ui/colors.h"
@@ -160,9 +161,13 @@ Driver::Result Driver::prepare(const QString& scenarioFile) {
 }
 
 Driver::Result Driver::start() {
-    if (program_ != "quenmark")
-        return Failure{"the program " + program_ + " is not part of this driver yet"};
-    auto* main = new MainWindow(*services_);
+    QWidget* main = nullptr;
+    if (program_ == "quenmark")
+        main = new MainWindow(*services_);
+    else if (program_ == "calender")
+        main = createCalenderWindow(*services_);
+    else
+        return Failure{"no program " + program_};
     top_ = main;
     main->show();
     main->activateWindow();

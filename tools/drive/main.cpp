@@ -4,6 +4,7 @@
 #include "scenario.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setApplicationName("The Quenmark");
+    // Dates, month names and the first day of the week read the same on every machine.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     int passed = 0;
     int failed = 0;
     qm::drive::Driver driver(QM_SHIPPED_DATA);

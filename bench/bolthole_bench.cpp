@@ -1,0 +1,82 @@
+// How long a large bolt-hole pattern takes from Calc to the repainted window: it
+// should fit in one frame (16 ms) of the event loop.
+#include "toolpath/bolthole.h"
+#include "toolpath/boltholewindow.h"
+#include "ui/recordingservices.h"
+#include "ui/windowhost.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class BenchHost : public qm::WindowHost {
+public:
+    void cascade() override {}
+    void enablePaste() override {}
+    QSize hostSize() const override { return {1024, 720}; }
+    qm::CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
+};
+
+void fill(qm::BoltHoleWindow& window, int holes) {
+    const std::pair<const char*, QString> entries[] = {
+        {"txtxcentre", " 0.0000 "}, {"txtycentre", " 0.0000 "},
+        {"txtradius", " 2.0000 "},  {"txtnumholes", QString::number(holes)},
+        {"txtstart", " 0.0000 "},   {"txtend", "0"}};
+    for (const auto& [name, text] : entries)
+        window.findChild<QLineEdit*>(name)->setText(text);
+}
+
+void BM_PatternLogic(benchmark::State& state) {
+    const qm::BoltHoleFields fields{"0", "0", "2", std::to_string(state.range(0)), "0", "0"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qm::Calc(fields));
+}
+BENCHMARK(BM_PatternLogic)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Calc on the shown window: the logic, the grid filled and the drawing made; with
+// `paint` also the event loop until both are painted.
+void runWindowCalc(benchmark::State& state, bool paint) {
+    qm::RecordingServices services(QDir::tempPath());
+    BenchHost host;
+    qm::BoltHoleWindow window(qm::WindowContext{services, host});
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill(window, static_cast<int>(state.range(0)));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        window.Calc();
+        if (!paint)
+            state.PauseTiming();
+        QCoreApplication::processEvents();
+        if (!paint)
+            state.ResumeTiming();
+    }
+}
+
+void BM_WindowCalc(benchmark::State& state) {
+    runWindowCalc(state, false);
+}
+BENCHMARK(BM_WindowCalc)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_CalcFillDrawPaint(benchmark::State& state) {
+    runWindowCalc(state, true);
+}
+BENCHMARK(BM_CalcFillDrawPaint)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "common/datafile.h"
+#include "common/report.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// One size of combined centre drill, its texts as the size list shows them.
+struct CentreDrill {
+    const char* size;
+    const char* body;
+    const char* drill;
+    const char* length;
+};
+
+const std::array<CentreDrill, 8>& centreDrills();
+
+// How deep to feed a centre drill of size `size` (0 to 7) for a chamfer of the
+// diameter typed, and the chamfer as the sketch shows it, both under " ##,##0.0000 ".
+// The depth is empty when it cannot be worked out.
+struct CentreDepth {
+    std::string depth;
+    std::string chamfer;
+};
+
+CentreDepth centreDrillDepth(int size, std::string_view chamferText);
+
+// A length field's text once left, and the angle field's text once the countersink
+// diameter changes.
+std::string lengthText(std::string_view text);
+std::string countersinkAngleText(std::string_view text);
+
+enum class ChamferFit { Fits, TooLarge, TooSmall };
+
+// Whether the chamfer lies between the drill and the body diameter of the size
+// (either end included).
+ChamferFit checkChamfer(int size, std::string_view chamferText);
+
+// The results of the countersink tab for a change of angle or diameter; a value
+// that cannot be worked out is left out and its field keeps what it showed.
+struct CountersinkResult {
+    std::optional<std::string> depth;   // " ##,##0.0000 "
+    std::optional<std::string> ballDia; // the gauge ball that touches half way down
+    std::optional<std::string> height;  // of the ball's top above the work face
+};
+
+CountersinkResult solveCountersink(std::string_view holeText, std::string_view sinkText,
+                                   std::string_view angleText);
+
+enum class BallFit { Fits, TooSmall, TooLarge, NoCone };
+
+// A gauge ball typed by the user, sitting in the countersink.
+struct BallResult {
+    BallFit fit = BallFit::NoCone;
+    std::string ballDia;     // " ##,##0.0000 "
+    std::string height;      // " ##,##0.0000 "
+    std::string heightLabel; // "##0.0000"
+    float contactDia = 0;    // diameter of the circle where ball and cone touch
+};
+
+BallResult solveTypedBall(std::string_view holeText, std::string_view sinkText,
+                          std::string_view angleText, std::string_view ballText);
+
+// What the window says about a ball that does not fit; empty for one that does.
+std::string ballFitMessage(BallFit fit);
+
+// One entry of the screw-head list: its name and the five values it shows.
+struct ScrewHead {
+    std::string name;
+    std::array<std::string, 5> values; // screw dia, flat-head dia and height, head dia and height
+};
+
+std::vector<ScrewHead> screwHeads(const std::vector<Record>& records);
+
+// Metric sizes (names beginning with "M") have 90 degree flat heads, the rest 82.
+std::string flatHeadAngleCaption(std::string_view name);
+
+struct ChamferReportTexts {
+    std::string hole;
+    std::string sink;
+    std::string angle;
+    std::string depth;
+    std::string ball;
+    std::string height;
+};
+
+Report chamferReport(const ChamferReportTexts& texts);
+
+} // namespace qm

@@ -1,0 +1,449 @@
+#include "geometry/centreswindow.h"
+
+#include "ui/datatables.h"
+#include "ui/entryfield.h"
+#include "ui/picturebox.h"
+#include "ui/reportframe.h"
+#include "ui/services.h"
+#include "ui/widgets.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qm {
+
+namespace {
+
+constexpr int kCentreTab = 0;
+constexpr int kChamferTab = 1;
+constexpr int kScrewTab = 2;
+
+constexpr const char* kLengthPattern = " ##,##0.0000 ";
+
+// Every sketch is drawn on a 4 by 3 scale.
+constexpr double kSketchWidth = 4;
+constexpr double kSketchHeight = 3;
+
+std::string textOf(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+PictureBox* makeSketch(QWidget* parent, const QString& name) {
+    auto* box = new PictureBox(parent);
+    box->setObjectName(name);
+    box->setFixedSize(240, 180);
+    box->setScale(0, 0, kSketchWidth, kSketchHeight);
+    return box;
+}
+
+QLabel* sketchLabel(PictureBox* box, const QString& name, const QString& caption, double x,
+                    double y) {
+    QLabel* label = makeLabel(box, name, caption);
+    label->adjustSize();
+    label->move(static_cast<int>(x / kSketchWidth * box->width()),
+                static_cast<int>(y / kSketchHeight * box->height()));
+    return label;
+}
+
+// A caption beside its field, in the next row of a grid.
+void addRow(QGridLayout* grid, QWidget* field, QLabel* caption, bool captionFirst) {
+    const int row = grid->rowCount();
+    grid->addWidget(field, row, captionFirst ? 1 : 0);
+    grid->addWidget(caption, row, captionFirst ? 0 : 1);
+}
+
+void drawCentreDrill(PictureBox* box) {
+    box->line(0.2, 1.0, 3.8, 1.0);
+    box->line(1.2, 1.0, 1.8, 1.9);
+    box->line(2.8, 1.0, 2.2, 1.9);
+    box->line(1.8, 1.9, 1.8, 2.6);
+    box->line(2.2, 1.9, 2.2, 2.6);
+    box->line(1.8, 2.6, 2.2, 2.6);
+    box->line(1.2, 0.7, 2.8, 0.7);
+    box->line(3.3, 1.0, 3.3, 2.6);
+    box->line(2.2, 2.6, 3.4, 2.6);
+}
+
+void drawScrewHeads(PictureBox* box) {
+    // A flat head on the left, a socket cap head on the right, both over their shank.
+    box->line(0.3, 0.6, 1.7, 0.6);
+    box->line(0.3, 0.6, 0.75, 1.1);
+    box->line(1.7, 0.6, 1.25, 1.1);
+    box->line(0.75, 1.1, 0.75, 2.3);
+    box->line(1.25, 1.1, 1.25, 2.3);
+    box->line(2.2, 0.6, 3.4, 0.6);
+    box->line(2.2, 0.6, 2.2, 1.3);
+    box->line(3.4, 0.6, 3.4, 1.3);
+    box->line(2.2, 1.3, 3.4, 1.3);
+    box->line(2.55, 1.3, 2.55, 2.3);
+    box->line(3.05, 1.3, 3.05, 2.3);
+}
+
+} // namespace
+
+CentresWindow::CentresWindow(WindowContext context) : CalculatorWindow(context, "frmcentrs") {
+    setWindowTitle("Centres");
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("SSIndxCentre");
+    tabs_->addTab(buildCentreTab(), "Cen&tre Drills");
+    tabs_->addTab(buildChamferTab(), "C&hamfers");
+    tabs_->addTab(buildScrewTab(), "Scre&w Heads");
+
+    print_ = makeButton(this, "cmdPrint", "&Print");
+    clear_ = makeButton(this, "cmdclear", "&Clear");
+    close_ = makeButton(this, "cmdclose", "Cl&ose");
+    clipboardText_ = makeField(this, "Text1");
+    clipboardText_->setText("Text1");
+    clipboardText_->hide();
+    print_->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {print_, clear_, close_})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+
+    connectCentreTab();
+    connectChamferTab();
+    connect(tabs_, &QTabWidget::currentChanged, this, &CentresWindow::showTab);
+    connect(print_, &QPushButton::clicked, this, &CentresWindow::print);
+    connect(clear_, &QPushButton::clicked, this, &CentresWindow::clear);
+    connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
+
+    for (const CentreDrill& drill : centreDrills())
+        centreSizes_->addItem(drill.size);
+    chooseCentre(0);
+    loadScrewHeads();
+}
+
+QWidget* CentresWindow::buildCentreTab() {
+    auto* page = new QWidget;
+    centreSizes_ = new QComboBox(page);
+    centreSizes_->setObjectName("cbocentre");
+    bodyDia_ = makeLabel(page, "lblbody_dia", "");
+    drillDia_ = makeLabel(page, "lbldrill_dia", "");
+    drillLength_ = makeLabel(page, "lbldrill_length", "");
+    chamferDia_ = makeField(page, "txtchamferdia");
+    chamferCaption_ = makeLabel(page, "lblchamferdia", ": Chamfer Dia");
+    centreDepth_ = makeField(page, "lblcentre_depth");
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(centreSizes_, 0, 0, 1, 2);
+    addRow(grid, bodyDia_, makeLabel(page, "lblbodydia", ": Body Dia"), false);
+    addRow(grid, drillDia_, makeLabel(page, "lbldrilldia", ": Drill Dia"), false);
+    addRow(grid, drillLength_, makeLabel(page, "lbldrilllength", ": Drill Length"), false);
+    addRow(grid, chamferDia_, chamferCaption_, false);
+    addRow(grid, centreDepth_, makeLabel(page, "lbldepth", ": Total Depth"), false);
+
+    PictureBox* sketch = makeSketch(page, "pctcentre");
+    drawCentreDrill(sketch);
+    sketchChamfer_ = sketchLabel(sketch, "lblcdchamdia", " Chamfer Dia ", 1.3, 0.25);
+    sketchDepth_ = sketchLabel(sketch, "lblcdrilldepth", " Depth ", 3.35, 1.6);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(grid);
+    layout->addWidget(sketch);
+    return page;
+}
+
+QWidget* CentresWindow::buildChamferTab() {
+    auto* page = new QWidget;
+    holeDia_ = makeField(page, "txtcsinkholedia");
+    sinkDia_ = makeField(page, "txtcsinkdia");
+    sinkAngle_ = makeField(page, "txtcsinkangle");
+    sinkDepth_ = makeField(page, "txtcsinkdepth");
+    ballDia_ = makeField(page, "txtBallDia");
+    ballHeight_ = makeField(page, "txtheight");
+    sinkAngle_->setText("82");
+
+    auto* grid = new QGridLayout;
+    const std::pair<QLineEdit*, QLabel*> rows[] = {
+        {holeDia_, makeLabel(page, "lblcsinkholedia", " Hole Dia : ")},
+        {sinkDia_, makeLabel(page, "lblcsinkdia", "C'Sink Dia : ")},
+        {sinkAngle_, makeLabel(page, "lblcsinkangle", "C'Sink Angle : ")},
+        {sinkDepth_, makeLabel(page, "lblcsinkdepth", "C'Sink Depth : ")},
+        {ballDia_, makeLabel(page, "Label2", "Ball Dia : ")},
+        {ballHeight_, makeLabel(page, "Label3", "Height : ")},
+    };
+    for (const auto& [field, caption] : rows) {
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        addRow(grid, field, caption, true);
+    }
+
+    sinkSketch_ = makeSketch(page, "pctchamfer");
+    sketchSink_ = sketchLabel(sinkSketch_, "lblcsink_dia", " C'Sink Dia ", 1.45, 0.1);
+    sketchHole_ = sketchLabel(sinkSketch_, "lblhole_dia", " Hole Dia ", 1.5, 2.65);
+    sketchSinkDepth_ = sketchLabel(sinkSketch_, "lblcsink_depth", " Depth ", 3.05, 1.4);
+    sketchHeight_ = sketchLabel(sinkSketch_, "pctHeight", "", 3.1, 0.72);
+    sketchHeight_->hide();
+    drawCountersink(false);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(grid);
+    layout->addWidget(sinkSketch_);
+    return page;
+}
+
+QWidget* CentresWindow::buildScrewTab() {
+    auto* page = new QWidget;
+    screwSizes_ = new QComboBox(page);
+    screwSizes_->setObjectName("cboscrew");
+    PictureBox* sketch = makeSketch(page, "pctscrewhd");
+    sketch->setFixedSize(320, 240);
+    drawScrewHeads(sketch);
+    sketchLabel(sketch, "Label1", " Bolt Dia ", 1.5, 1.65);
+    const char* names[] = {"lblscrewdia", "lblfhdia", "lblfhhite", "lblhddia", "lblhdhite"};
+    const double places[][2] = {{1.5, 1.9}, {0.7, 0.25}, {1.75, 0.7}, {2.55, 0.25}, {3.45, 0.8}};
+    for (size_t i = 0; i < screwValues_.size(); ++i) {
+        screwValues_[i] = sketchLabel(sketch, names[i], "", places[i][0], places[i][1]);
+        screwValues_[i]->setCursor(Qt::PointingHandCursor);
+        screwValues_[i]->setToolTip("Click to copy");
+    }
+    flatHeadAngle_ = sketchLabel(sketch, "lblscruheadangle", "", 0.1, 2.45);
+    connect(screwSizes_, &QComboBox::currentIndexChanged, this, &CentresWindow::chooseScrew);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(screwSizes_);
+    layout->addWidget(sketch);
+    return page;
+}
+
+void CentresWindow::connectCentreTab() {
+    connect(centreSizes_, &QComboBox::currentIndexChanged, this, &CentresWindow::chooseCentre);
+    (new EntryField(chamferDia_, chamferCaption_))->enterFocuses(clear_).onLeave([this] {
+        leaveChamfer();
+    });
+    connect(chamferDia_, &QLineEdit::textChanged, this, &CentresWindow::updateCentreDepth);
+    (new EntryField(centreDepth_))->onLeave([] {});
+}
+
+void CentresWindow::connectChamferTab() {
+    const auto caption = [this](const char* name) { return findChild<QLabel*>(name); };
+    (new EntryField(holeDia_, caption("lblcsinkholedia")))
+        ->pattern(kLengthPattern)
+        .enterFocuses(sinkDia_)
+        .afterLeave([this] { sketchHole_->setText(holeDia_->text()); });
+    (new EntryField(sinkDia_, caption("lblcsinkdia")))
+        ->pattern(kLengthPattern)
+        .enterFocuses(sinkAngle_)
+        .afterLeave([this] { sketchSink_->setText(sinkDia_->text()); });
+    (new EntryField(sinkAngle_, caption("lblcsinkangle")))->enterFocuses(ballDia_).onLeave([] {});
+    (new EntryField(ballDia_, caption("Label2")))->onEnter([this] { typedBall(); }).onLeave([] {});
+    (new EntryField(sinkDepth_))->onLeave([] {});
+    connect(sinkDia_, &QLineEdit::textChanged, this, &CentresWindow::sinkChanged);
+    connect(sinkAngle_, &QLineEdit::textChanged, this, &CentresWindow::angleChanged);
+}
+
+void CentresWindow::loadScrewHeads() {
+    screwSizes_->clear();
+    screwHeads_ = screwHeads(loadTable(services(), "Scru_Hd.Dat", 6).records);
+    for (const ScrewHead& head : screwHeads_)
+        screwSizes_->addItem(qs(head.name));
+    if (!screwHeads_.empty())
+        screwSizes_->setCurrentIndex(0);
+}
+
+void CentresWindow::afterShow(const QString& command) {
+    const int tab = command == "mnuchamfer"   ? kChamferTab
+                    : command == "mnuscruhds" ? kScrewTab
+                                              : kCentreTab;
+    tabs_->setCurrentIndex(tab);
+    showTab(tab);
+}
+
+void CentresWindow::showTab(int index) {
+    static const char* const kTitles[] = {"Centres", "Chamfers", "Screw Heads"};
+    if (index < 0 || index > kScrewTab)
+        return;
+    setWindowTitle(kTitles[index]);
+    print_->setVisible(index == kChamferTab);
+    QWidget* first = index == kCentreTab    ? static_cast<QWidget*>(centreSizes_)
+                     : index == kChamferTab ? static_cast<QWidget*>(holeDia_)
+                                            : static_cast<QWidget*>(screwSizes_);
+    first->setFocus(Qt::OtherFocusReason);
+}
+
+bool CentresWindow::windowKeyPress(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && centreSizes_->hasFocus()) {
+        chamferDia_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool CentresWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (QLabel* label : screwValues_)
+            if (watched == label)
+                copyValue(label);
+    }
+    return CalculatorWindow::eventFilter(watched, event);
+}
+
+void CentresWindow::chooseCentre(int index) {
+    if (index < 0 || index >= static_cast<int>(centreDrills().size()))
+        return;
+    const CentreDrill& drill = centreDrills()[static_cast<size_t>(index)];
+    bodyDia_->setText(drill.body);
+    drillDia_->setText(drill.drill);
+    drillLength_->setText(drill.length);
+}
+
+void CentresWindow::updateCentreDepth() {
+    const CentreDepth d = centreDrillDepth(centreSizes_->currentIndex(), textOf(chamferDia_));
+    centreDepth_->setText(qs(d.depth));
+    sketchChamfer_->setText(qs(d.chamfer));
+    sketchDepth_->setText(centreDepth_->text());
+}
+
+void CentresWindow::leaveChamfer() {
+    const ChamferFit fit = checkChamfer(centreSizes_->currentIndex(), textOf(chamferDia_));
+    if (fit != ChamferFit::Fits) {
+        const QString what =
+            fit == ChamferFit::TooLarge ? "Chamfer Too Large" : "Chamfer Too Small";
+        services().message(what + "\n\rChoose Another Size", "Can't Use That Size");
+        centreSizes_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    chamferDia_->setText(qs(lengthText(textOf(chamferDia_))));
+    updateCentreDepth();
+}
+
+void CentresWindow::sinkChanged() {
+    {
+        const QSignalBlocker quiet(sinkAngle_);
+        sinkAngle_->setText(qs(countersinkAngleText(textOf(sinkAngle_))));
+    }
+    showCountersink();
+}
+
+void CentresWindow::angleChanged() {
+    showCountersink();
+}
+
+void CentresWindow::showCountersink() {
+    const CountersinkResult r =
+        solveCountersink(textOf(holeDia_), textOf(sinkDia_), textOf(sinkAngle_));
+    if (r.depth) {
+        sinkDepth_->setText(qs(*r.depth));
+        sketchSinkDepth_->setText(sinkDepth_->text());
+    }
+    if (r.height)
+        ballHeight_->setText(qs(*r.height));
+    if (r.ballDia)
+        ballDia_->setText(qs(*r.ballDia));
+}
+
+void CentresWindow::typedBall() {
+    const BallResult ball =
+        solveTypedBall(textOf(holeDia_), textOf(sinkDia_), textOf(sinkAngle_), textOf(ballDia_));
+    if (ball.fit != BallFit::Fits) {
+        ballHeight_->clear();
+        sketchHeight_->hide();
+        drawCountersink(false);
+        services().message(qs(ballFitMessage(ball.fit)), "Wait a Minute !");
+        SelectAllText(ballDia_);
+        return;
+    }
+    ballHeight_->setText(qs(ball.height));
+    ballDia_->setText(qs(ball.ballDia));
+    drawCountersink(true);
+    sketchHeight_->setText(qs(ball.heightLabel));
+    sketchHeight_->adjustSize();
+    sketchHeight_->show();
+    clear_->setFocus(Qt::OtherFocusReason);
+}
+
+// The countersink in section; with a ball, the ball sitting in it and its height.
+void CentresWindow::drawCountersink(bool withBall) {
+    PictureBox* box = sinkSketch_;
+    box->cls();
+    box->line(0.2, 1.0, 0.6, 1.0);
+    box->line(3.4, 1.0, 3.8, 1.0);
+    box->line(0.6, 1.0, 1.6, 2.0);
+    box->line(3.4, 1.0, 2.4, 2.0);
+    box->line(1.6, 2.0, 1.6, 2.6);
+    box->line(2.4, 2.0, 2.4, 2.6);
+    box->line(0.6, 0.45, 3.4, 0.45);
+    box->line(3.9, 1.0, 3.9, 2.0);
+    if (!withBall)
+        return;
+    // A ball of radius 0.7 touching both 45 degree walls.
+    const double radius = 0.7, centreY = 2.4 - radius * 1.41421356, top = centreY - radius;
+    box->circle(2.0, centreY, radius);
+    box->line(2.0, top, 3.1, top);
+    box->line(3.0, top, 3.0, 1.0);
+}
+
+void CentresWindow::chooseScrew(int index) {
+    if (index < 0 || index >= static_cast<int>(screwHeads_.size()))
+        return;
+    const ScrewHead& head = screwHeads_[static_cast<size_t>(index)];
+    for (size_t i = 0; i < screwValues_.size(); ++i) {
+        screwValues_[i]->setText(qs(head.values[i]));
+        screwValues_[i]->adjustSize();
+    }
+    flatHeadAngle_->setText(qs(flatHeadAngleCaption(screwSizes_->itemText(index).toStdString())));
+    flatHeadAngle_->adjustSize();
+}
+
+void CentresWindow::copyValue(const QLabel* label) {
+    clipboardText_->setText(label->text());
+    services().copyText(clipboardText_->text());
+    host().enablePaste();
+}
+
+void CentresWindow::clear() {
+    switch (tabs_->currentIndex()) {
+    case kCentreTab: {
+        const QSignalBlocker quiet(chamferDia_);
+        chamferDia_->clear();
+        centreDepth_->clear();
+        sketchChamfer_->setText(" Chamfer Dia ");
+        sketchDepth_->setText(" Depth ");
+        centreSizes_->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    case kChamferTab: {
+        const QSignalBlocker quietSink(sinkDia_);
+        const QSignalBlocker quietAngle(sinkAngle_);
+        for (QLineEdit* field : {holeDia_, sinkDia_, ballDia_, ballHeight_, sinkDepth_})
+            field->clear();
+        sinkAngle_->setText("82");
+        sketchSink_->setText(" C'Sink Dia ");
+        sketchHole_->setText(" Hole Dia ");
+        sketchSinkDepth_->setText(" Depth ");
+        drawCountersink(false);
+        sketchHeight_->hide();
+        holeDia_->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CentresWindow::print() {
+    const ChamferReportTexts texts{textOf(holeDia_),   textOf(sinkDia_), textOf(sinkAngle_),
+                                   textOf(sinkDepth_), textOf(ballDia_), textOf(ballHeight_)};
+    printWithConfirmation(services(), [&] { return chamferReport(texts); });
+}
+
+} // namespace qm

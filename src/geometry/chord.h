@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/report.h"
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// The texts the chord window's fields hold.
+struct ChordFields {
+    std::string radius;
+    std::string length;
+    std::string height;
+    std::string angle;
+};
+
+// The texts a solved chord shows: every field formatted, and the centre-to-chord
+// distance.
+struct ChordTexts {
+    std::string radius;
+    std::string length;
+    std::string height;
+    std::string angle;
+    std::string arcLength;
+    std::string centreToChord;
+};
+
+// `failed` means the entries make no chord (a root of a negative number, a division
+// by zero, a value beyond range): the window says so and clears itself.
+struct ChordSolution : ChordTexts {
+    bool failed = false;
+};
+
+// Whether a field handler ran the calculation, and what it gave.
+struct ChordOutcome {
+    bool ran = false;
+    ChordSolution solution;
+};
+
+// The radius field once left: a text ending in "D" is a diameter and becomes half its
+// leading number under " ##,##0.0000 "; anything else is evaluated.
+std::string chordRadiusText(std::string_view text);
+
+// The calculation from the radius and the first of length, height or angle that
+// applies, or from length and height together.
+ChordSolution solveChord(const ChordFields& fields);
+
+// Leaving the length field solves once radius and length are both given.
+ChordOutcome solveAfterLength(const ChordFields& fields);
+
+// Leaving the height field tries radius and height, then radius and length, then
+// length and height, each on the fields as the previous run left them.
+ChordOutcome solveAfterHeight(const ChordFields& fields);
+
+// Leaving the angle field asks for a radius first when there is none.
+bool chordNeedsRadius(const ChordFields& fields);
+
+// The printed solution, from the texts as the window holds them.
+Report chordReport(const ChordTexts& texts);
+
+} // namespace qm

@@ -1,0 +1,68 @@
+#include "geometry/polygon.h"
+
+#include "common/angles.h"
+#include "common/entrytext.h"
+#include "common/evaluator.h"
+#include "common/numberformat.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kResultPattern = " ##,##0.0000 ";
+// Past this many sides the drawing is a circle to the eye; it keeps drawing quick.
+constexpr float kMostDrawnSides = 3600;
+
+} // namespace
+
+std::string polygonSidesText(std::string_view text) {
+    return standardText(std::floor(leadingNumber(evaluatedText(text))));
+}
+
+bool polygonHasSides(std::string_view sidesText) {
+    return leadingNumber(sidesText) >= 3;
+}
+
+PolygonSolution solvePolygon(std::string_view sidesText, std::string_view flatsText) {
+    PolygonSolution out;
+    if (!polygonHasSides(sidesText)) {
+        out.tooFewSides = true;
+        return out;
+    }
+    const float count = static_cast<float>(leadingNumber(sidesText));
+    const float sides = std::nearbyint(count);
+    const float theta = static_cast<float>(DegToRad(360.0f / count / 2));
+    const float flats = static_cast<float>(leadingNumber(flatsText));
+    const float half = flats / 2;
+    const float diameter = half / std::cos(theta) * 2;
+    const float side = diameter / 2 * std::sin(theta) * 2;
+    if (!std::isfinite(diameter) || !std::isfinite(side))
+        return out;
+    out.ok = true;
+    out.diameter = applyPattern(diameter, kResultPattern);
+    out.side = applyPattern(side, kResultPattern);
+    out.barDiameter = diameter;
+    out.flats = flats;
+    out.sides = static_cast<int>(std::min(sides, kMostDrawnSides));
+    return out;
+}
+
+std::vector<PolygonPoint> polygonPath(float barDiameter, int sides) {
+    std::vector<PolygonPoint> path;
+    if (sides < 1)
+        return path;
+    const double d = barDiameter;
+    path.push_back({d, 0});
+    // Whole steps, so that rounding never loses the corner that closes the polygon.
+    for (int i = 0; i <= sides; ++i) {
+        const double t = 360.0 * i / sides;
+        path.push_back({d * std::sin(DegToRad(t + 90)), -d * std::cos(DegToRad(t - 90))});
+    }
+    path.push_back({0, 0});
+    return path;
+}
+
+} // namespace qm

@@ -1,0 +1,343 @@
+#include "geometry/triangles.h"
+
+#include "common/angles.h"
+#include "common/numberformat.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace qm {
+
+namespace {
+
+// Every result is kept in single precision before it is used again or shown.
+float single(double value) {
+    return static_cast<float>(value);
+}
+
+float readSingle(const std::string& text) {
+    return single(leadingNumber(text));
+}
+
+std::string shown(double value) {
+    return applyPattern(value, kTrianglePattern);
+}
+
+bool given(float value) {
+    return value > 0;
+}
+
+double sinDeg(double degrees) {
+    return std::sin(DegToRad(degrees));
+}
+
+double tanDeg(double degrees) {
+    return std::tan(DegToRad(degrees));
+}
+
+// Angles typed as D.MMSS become decimal degrees in their fields before anything is
+// read, so the rest of the solve works in degrees.
+void convertDmsFields(TriangleTexts& t) {
+    for (std::string* field : {&t.angleC, &t.angleB, &t.angleA}) {
+        const double degrees = DmsToDeg(leadingNumber(*field));
+        *field = (degrees < 0 ? "" : " ") + standardText(degrees);
+    }
+}
+
+struct Triangle {
+    float a = 0, b = 0, c = 0;          // sides
+    float angA = 0, angB = 0, angC = 0; // degrees
+};
+
+Triangle readTriangle(const TriangleTexts& t) {
+    return {readSingle(t.sideA),  readSingle(t.sideB),  readSingle(t.sideC),
+            readSingle(t.angleA), readSingle(t.angleB), readSingle(t.angleC)};
+}
+
+bool allFinite(std::initializer_list<float> values) {
+    for (float value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
+}
+
+enum class Outcome { NoCase, Solved, Impossible };
+
+// The other acute angle of the right-angle triangle.
+float complement(float angle) {
+    return single(180 - (angle + 90.0));
+}
+
+float legFrom(float hypotenuse, float otherLeg) {
+    return single(std::sqrt(double(hypotenuse) * hypotenuse - double(otherLeg) * otherLeg));
+}
+
+float hypotenuseFrom(float legA, float legB) {
+    return single(std::sqrt(double(legB) * legB + double(legA) * legA));
+}
+
+float angleFromLegs(float a, float b) {
+    return single(RadToDeg(std::atan(double(a) / b)));
+}
+
+// Side C is the hypotenuse, Side A lies opposite Angle C and Side B opposite Angle B.
+Outcome solveRightCase(Triangle& v) {
+    // Two sides give the third and both angles.
+    bool sides = true;
+    if (given(v.b) && given(v.c)) {
+        if (!(v.c > v.b))
+            return Outcome::Impossible;
+        v.a = legFrom(v.c, v.b);
+    } else if (given(v.a) && given(v.c)) {
+        if (!(v.c > v.a))
+            return Outcome::Impossible;
+        v.b = legFrom(v.c, v.a);
+    } else if (given(v.a) && given(v.b)) {
+        v.c = hypotenuseFrom(v.a, v.b);
+    } else {
+        sides = false;
+    }
+    if (sides) {
+        v.angC = angleFromLegs(v.a, v.b);
+        v.angB = complement(v.angC);
+        return Outcome::Solved;
+    }
+    if (given(v.angC) && (given(v.c) || given(v.b) || given(v.a))) {
+        if (!(v.angC < 90))
+            return Outcome::Impossible;
+        v.angB = complement(v.angC);
+        if (given(v.c)) {
+            v.a = single(sinDeg(v.angC) * v.c);
+            v.b = legFrom(v.c, v.a);
+        } else if (given(v.b)) {
+            v.c = single(v.b / sinDeg(v.angB));
+            v.a = legFrom(v.c, v.b);
+        } else {
+            v.b = single(v.a / tanDeg(v.angC));
+            v.c = hypotenuseFrom(v.a, v.b);
+        }
+        return Outcome::Solved;
+    }
+    if (given(v.angB) && (given(v.a) || given(v.b) || given(v.c))) {
+        if (!(v.angB < 90))
+            return Outcome::Impossible;
+        v.angC = complement(v.angB);
+        if (given(v.a)) {
+            v.b = single(v.a / tanDeg(v.angC));
+            v.c = hypotenuseFrom(v.a, v.b);
+        } else if (given(v.b)) {
+            v.c = single(v.b / sinDeg(v.angB));
+            v.a = legFrom(v.c, v.b);
+        } else {
+            v.a = single(sinDeg(v.angC) * v.c);
+            v.b = single(v.a / tanDeg(v.angC));
+        }
+        return Outcome::Solved;
+    }
+    return Outcome::NoCase;
+}
+
+TriangleSolution refused(const TriangleTexts& entered, const char* message) {
+    return {entered, message};
+}
+
+float thirdAngle(float first, float second) {
+    return single(180 - (second + first));
+}
+
+// Two angles leave room for a third only while they add up to less than 180.
+bool roomForThird(float first, float second) {
+    return double(first) + second < 180;
+}
+
+} // namespace
+
+std::string dmsLabel(double degrees) {
+    return shown(DegToDms(degrees)) + " dms";
+}
+
+TriangleSolution solveRightTriangle(const TriangleTexts& entered, bool dms) {
+    TriangleTexts t = entered;
+    if (dms)
+        convertDmsFields(t);
+    Triangle v = readTriangle(t);
+    switch (solveRightCase(v)) {
+    case Outcome::NoCase:
+        return {t, {}};
+    case Outcome::Impossible:
+        return refused(entered, kNotATriangle);
+    case Outcome::Solved:
+        break;
+    }
+    if (!allFinite({v.a, v.b, v.c, v.angB, v.angC}))
+        return refused(entered, kTriangleTooLarge);
+
+    t.sideA = shown(v.a);
+    t.sideB = shown(v.b);
+    t.sideC = shown(v.c);
+    t.labelSideA = t.sideA;
+    t.labelSideB = t.sideB;
+    t.labelSideC = t.sideC;
+    t.angleC = shown(v.angC);
+    t.angleB = shown(v.angB);
+    t.angleA = "90.0 deg";
+    // The sketch shows the angles as the fields round them.
+    t.labelAngleC = dmsLabel(leadingNumber(t.angleC));
+    t.labelAngleB = dmsLabel(leadingNumber(t.angleB));
+    return {t, {}};
+}
+
+TriangleSolution solveObliqueTriangle(const TriangleTexts& entered, bool dms) {
+    TriangleTexts t = entered;
+    if (dms)
+        convertDmsFields(t);
+    const Triangle v = readTriangle(t);
+
+    if (given(v.a) && given(v.angA) && given(v.angB)) {
+        if (!roomForThird(v.angA, v.angB))
+            return refused(entered, kNotATriangle);
+        const float angC = thirdAngle(v.angA, v.angB);
+        const float b = single(v.a * sinDeg(v.angB) / sinDeg(v.angA));
+        const float c = single(v.a * sinDeg(angC) / sinDeg(v.angA));
+        if (!allFinite({v.a, b, c}))
+            return refused(entered, kTriangleTooLarge);
+        t.sideA = applyPattern(std::string_view(t.sideA), kTrianglePattern);
+        t.angleA = applyPattern(std::string_view(t.angleA), kTrianglePattern);
+        t.sideB = shown(b);
+        t.angleB = applyPattern(std::string_view(t.angleB), kTrianglePattern);
+        t.sideC = shown(c);
+        t.angleC = shown(angC);
+        return {t, {}};
+    }
+
+    // Two angles give the third; the sides are left as they are.
+    float angA = v.angA, angB = v.angB, angC = v.angC;
+    if (given(angA) && given(angB)) {
+        if (!roomForThird(angA, angB))
+            return refused(entered, kNotATriangle);
+        angC = thirdAngle(angA, angB);
+        t.angleC = shown(angC);
+    } else if (given(angA) && given(angC)) {
+        if (!roomForThird(angA, angC))
+            return refused(entered, kNotATriangle);
+        angB = thirdAngle(angA, angC);
+        t.angleB = shown(angB);
+    } else if (given(angB) && given(angC)) {
+        if (!roomForThird(angB, angC))
+            return refused(entered, kNotATriangle);
+        angA = thirdAngle(angB, angC);
+        t.angleA = shown(angA);
+    } else {
+        return {t, {}};
+    }
+    t.labelAngleA = dmsLabel(angA);
+    t.labelAngleB = dmsLabel(angB);
+    t.labelAngleC = dmsLabel(angC);
+    return {t, {}};
+}
+
+namespace {
+
+// R mod m as the block selection takes it: R rounded to a whole number, halves to
+// even, then the remainder with the sign of R.
+double wholeRemainder(double r, double m) {
+    return std::fmod(std::nearbyint(r), m);
+}
+
+constexpr double kRiser = 2000;
+
+} // namespace
+
+BlockStack selectBlocks(double r) {
+    BlockStack stack;
+    if (r < 1000) {
+        r += kRiser;
+        stack.riser = true;
+    }
+    if (wholeRemainder(r, 10) != 0) {
+        stack.b1 = 1000 + wholeRemainder(r, 10);
+        r -= stack.b1;
+    }
+    if (wholeRemainder(r, 1000) != 0) {
+        stack.b2 = 1000 + wholeRemainder(r, 1000);
+        if (stack.b2 > 1500)
+            stack.b2 -= 500;
+        r -= stack.b2;
+    }
+    if (r < 0 && !stack.riser) {
+        r += kRiser;
+        stack.riser = true;
+    }
+    stack.b4 = r - wholeRemainder(r, 10000);
+    stack.b3 = r - stack.b4;
+    return stack;
+}
+
+std::vector<std::string> listedBlocks(const BlockStack& stack) {
+    std::vector<std::string> entries;
+    const auto add = [&entries](double size) {
+        entries.push_back(applyPattern(size / 10000, std::string("  ") + kTrianglePattern));
+    };
+    if (stack.b1 / 10000 > 0)
+        add(stack.b1);
+    if (stack.b2 / 10000 > 0)
+        add(stack.b2);
+    if (stack.b3 / 10000 > 0)
+        add(stack.b3);
+    // The whole-inch part may be a rounding residue, well under a block.
+    if (stack.b4 / 10000 >= 0.1)
+        add(stack.b4);
+    return entries;
+}
+
+SineBar sineBar(std::string_view angleCText) {
+    const double angle = leadingNumber(angleCText);
+    SineBar bar;
+    // A sine bar stands between flat and upright; outside that no stack makes it.
+    if (angle < 0 || angle >= 90) {
+        bar.message =
+            " A 5 inch Sine Bar Cannot be Set to " + applyPattern(angle, "##,##0.0000") + " deg ";
+        return bar;
+    }
+    const double height = 5 * std::sin(angle * (4 * std::atan(1.0) / 180));
+    bar.height = applyPattern(height, " ###.00000");
+    const BlockStack stack = selectBlocks(height * 10000);
+    bar.blocks = listedBlocks(stack);
+    bar.riser = stack.riser;
+    return bar;
+}
+
+Report rightTriangleReport(const TriangleTexts& shown, const SineBar& bar) {
+    Report report;
+    report.blankLines(2).font(14, true, true);
+    report.at(30, "Right Angle Triangle Solutions").endLine();
+    report.font(12, false, false).blankLines(3);
+
+    report.line(6, 1.5, 6, 3).line(6, 3, 2, 3).line(2, 3, 6, 1.5);
+    report.textAt(4, 3.1, shown.sideB);
+    report.textAt(1.25, 3.1, shown.angleC + " deg");
+    report.textAt(1.15, 3.325, "( " + shown.labelAngleC + " )");
+    report.textAt(6.1, 2.95, "90 deg");
+    report.textAt(6.1, 2.25, shown.sideA);
+    report.textAt(6.1, 1.325, shown.angleB + " deg");
+    report.textAt(6.1, 1.55, "( " + shown.labelAngleB + " )");
+    report.textAt(3.315, 2.125, shown.sideC);
+    report.endLine();
+
+    if (!bar.blocks.empty()) {
+        // An empty line placed below the sketch brings the text under it.
+        report.textAt(1.25, 3.5, "");
+        report
+            .at(20, "The Height for a 5 inch Sine Bar at " + shown.labelAngleC + " is :-  " +
+                        bar.height)
+            .endLine();
+        report.at(20, "The Blocks are :-  ");
+        for (const std::string& block : bar.blocks)
+            report.at(35, block).endLine();
+        if (bar.riser)
+            report.at(35, kRiserNote).endLine();
+    }
+    return report.finish();
+}
+
+} // namespace qm

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/datafile.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+inline constexpr char kDrillFile[] = "Drills.Dat";
+inline constexpr int kDrillFields = 2;
+
+// One drill of "Drills.Dat": its diameter in inches and its number, letter or other
+// designation, both kept as the file has them.
+struct DrillRecord {
+    std::string DrillDia;
+    std::string DrillName;
+};
+
+std::vector<DrillRecord> drillRecords(const std::vector<Record>& records);
+std::vector<Record> drillFileRecords(const std::vector<DrillRecord>& drills);
+
+// The drill nearest to `inches`. Differences are compared in single precision, so of
+// two equally near drills the first in the table wins. `previous` is returned when no
+// drill lies within 1000 inches (an empty table).
+int nearestDrill(const std::vector<DrillRecord>& drills, double inches, int previous);
+
+// The last drill whose designation is exactly `name`, or -1.
+int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name);
+
+// The depth of the point of a drill of diameter `diaText` (inches) ground to the
+// angle `angleText` (degrees), in " ##,##0.0000 "; empty when the angle gives no
+// point (0 or less, 180 or more).
+std::string pointDepthText(std::string_view angleText, std::string_view diaText);
+
+// The number a search entry holds when the whole entry is one number; none otherwise.
+std::optional<double> searchNumber(std::string_view text);
+
+std::string upperCased(std::string_view text);
+
+// The line a millimetre search shows: " 5.100 mm =  0.2008  ins ".
+std::string millimetreLine(double millimetres);
+
+// --- the drill table editor ---
+
+enum class DrillEditMode { None = 0, Edit = 1, Add = 2 };
+
+// Where a new diameter goes when no list entry says: before the first larger one.
+int diameterOrderPosition(const std::vector<DrillRecord>& drills, double inches);
+
+struct DrillSave {
+    std::vector<DrillRecord> drills;
+    int position = -1; // where the saved drill now stands
+};
+
+// The table after a save. Add inserts the drill at `listPosition`, moving that entry
+// and the rest down one place; Edit replaces the entry there. With no entry chosen
+// (`listPosition` outside the table) the drill is inserted in diameter order, so
+// nothing typed is lost.
+DrillSave saveDrill(std::vector<DrillRecord> drills, DrillEditMode mode, int listPosition,
+                    const std::string& diameter, const std::string& name);
+
+// Whether a typed diameter can be saved: one plain number above 0.
+bool isDrillDiameter(std::string_view text);
+
+} // namespace qm

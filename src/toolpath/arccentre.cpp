@@ -1,0 +1,89 @@
+#include "toolpath/arccentre.h"
+
+#include "common/numberformat.h"
+#include "toolpath/fieldtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+const char* arcModeCaption(ArcMode mode) {
+    switch (mode) {
+    case ArcMode::G02:
+        return "G02 (CW)";
+    case ArcMode::G03:
+        return "G03 (CCW)";
+    case ArcMode::FindRadius:
+        break;
+    }
+    return "Find Radius";
+}
+
+ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields) {
+    const double startX = shownNumber(fields[0]);
+    const double startY = shownNumber(fields[1]);
+    const double dx = shownNumber(fields[2]) - startX;
+    const double dy = shownNumber(fields[3]) - startY;
+    const double radius = shownNumber(fields[4]);
+
+    ArcCentre result;
+    const double chord = std::hypot(dx, dy);
+    if (chord == 0 || !std::isfinite(chord)) {
+        result.refusal = kNoChord;
+        return result;
+    }
+    // A radius of exactly half the chord may come out a hair short in the sums.
+    const double square = 4 * radius * radius - chord * chord;
+    if (square < -1e-12 * chord * chord || !std::isfinite(square)) {
+        result.refusal = kRadiusTooSmall;
+        return result;
+    }
+    const double height = radius - 0.5 * std::sqrt(std::max(square, 0.0));
+    const double toChord = radius - height;
+    // The centre stands off the middle of the chord, square to it. The signs of the
+    // spans travel with them, so a move in any direction gets its own centre.
+    const double across = toChord * dy / chord;
+    const double along = toChord * dx / chord;
+    const double i = mode == ArcMode::G03 ? dx / 2 + across : dx / 2 - across;
+    const double j = mode == ArcMode::G03 ? dy / 2 - along : dy / 2 + along;
+    result.i = applyPattern(i, kArcResultPattern);
+    result.j = applyPattern(j, kArcResultPattern);
+    return result;
+}
+
+std::string radiusFromCentre(std::string_view i, std::string_view j) {
+    return applyPattern(std::hypot(shownNumber(i), shownNumber(j)), kArcResultPattern);
+}
+
+std::string arcFieldText(std::string_view text) {
+    return applyPattern(shownNumber(text), kArcFieldPattern);
+}
+
+std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,
+                     std::string_view j) {
+    if (mode == ArcMode::FindRadius)
+        return {};
+    std::string block = mode == ArcMode::G02 ? "G02 " : "G03 ";
+    block.append("X").append(endX).append(" Y").append(endY);
+    block.append(" I").append(i).append(" J").append(j);
+    return block;
+}
+
+Report arcCentreReport(ArcMode mode, const std::array<std::string, 7>& shown) {
+    static const char* const kLabels[] = {
+        "X Start Pos...", "Y Start Pos...", "X End Pos...", "Y End Pos...",
+        "Radius...",      "I Pos...",       "J Pos...",
+    };
+    Report report;
+    report.blankLines(2).font(12, true, true);
+    report.at(40, "Solution for I & J").endLine().blankLines(3);
+    if (mode != ArcMode::FindRadius)
+        report.at(10, arcModeCaption(mode)).endLine();
+    report.heading(false);
+    for (size_t i = 0; i < shown.size(); ++i)
+        report.row(15, kLabels[i], 32, shown[i]);
+    return report.finish();
+}
+
+} // namespace qm

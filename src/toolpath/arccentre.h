@@ -1,0 +1,45 @@
+#pragma once
+
+#include "common/report.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+inline constexpr const char* kArcFieldPattern = "#,##0.0000";
+inline constexpr const char* kArcResultPattern = "##0.0000";
+inline constexpr const char* kRadiusTooSmall = " Radius Too Small For These Points ";
+inline constexpr const char* kNoChord = " The Start and End Points Are The Same ";
+inline constexpr const char* kArcMessageTitle = "Wait a Minute !";
+
+enum class ArcMode { G02, G03, FindRadius };
+
+// The caption of a mode's button.
+const char* arcModeCaption(ArcMode mode);
+
+struct ArcCentre {
+    const char* refusal = nullptr; // the message when no arc fits the points
+    std::string i, j;
+};
+
+// I and J, the distances from the start point to the centre of the arc of radius R from
+// start to end: fields X start, Y start, X end, Y end and radius as they stand. The
+// centre lies left of the direction of travel for G02 and right of it for G03.
+ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields);
+
+// The radius of an arc whose centre lies I and J from its start.
+std::string radiusFromCentre(std::string_view i, std::string_view j);
+
+// What a start, end or radius field shows once left: the number it holds, formatted.
+std::string arcFieldText(std::string_view text);
+
+// The part-program block of the arc; empty in the "Find Radius" mode.
+std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,
+                     std::string_view j);
+
+// The printed solution from the texts shown in fields 0 to 6.
+Report arcCentreReport(ArcMode mode, const std::array<std::string, 7>& shown);
+
+} // namespace qm

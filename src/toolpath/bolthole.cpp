@@ -1,0 +1,180 @@
+#include "toolpath/bolthole.h"
+
+#include "common/angles.h"
+#include "common/entrytext.h"
+#include "common/numberformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qm {
+
+namespace {
+
+// The hole count is a 16-bit integer, as it has always been stored.
+constexpr double kMostHoles = std::numeric_limits<short>::max();
+
+// The drawing's width over its height, the proportions of the picture it fills.
+constexpr double kDrawingAspect = 1.26711185309;
+
+bool finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+std::string withLeadingBlank(double value) {
+    return (value >= 0 ? " " : "") + standardText(value);
+}
+
+// A numeric text whose minus sign stands before the pattern's blanks ("- 0.5000 ")
+// with the sign moved against the digits (" -0.5000 ").
+std::string signAgainstDigits(std::string_view cell) {
+    std::string text(cell);
+    const auto sign = text.find_first_not_of(' ');
+    if (sign == std::string::npos || text[sign] != '-')
+        return text;
+    text.erase(sign, 1);
+    const auto digits = text.find_first_not_of(' ', sign);
+    text.insert(digits == std::string::npos ? text.size() : digits, 1, '-');
+    return text;
+}
+
+} // namespace
+
+BoltHolePattern Calc(const BoltHoleFields& fields) {
+    BoltHolePattern pattern;
+    double end = leadingNumber(fields.end);
+    if (end <= 0)
+        end += 360;
+    const double centreX = leadingNumber(fields.xCentre);
+    const double centreY = leadingNumber(fields.yCentre);
+    const double radius = leadingNumber(fields.radius);
+    const double count = std::nearbyint(leadingNumber(fields.holes));
+    const double start = leadingNumber(fields.start);
+    // No holes, a count a 16-bit integer cannot hold, a negative count (a drill larger
+    // than its hole gives one) or a circle of no size make no pattern.
+    if (count < 1 || count > kMostHoles || radius == 0)
+        return pattern;
+
+    double step = 0;
+    if (start == end) {
+        step = 360 / count;
+        end = start + 360 - step;
+    }
+    const double span = end - start;
+    if (span < 360 && count > 1) {
+        step = span / (count - 1);
+    } else {
+        step = span / count;
+        end -= step;
+    }
+    const double drawingHeight = std::abs(radius) * 2.5;
+    if (!finite({span, end, step, drawingHeight * kDrawingAspect}))
+        return pattern;
+
+    pattern.radius = radius;
+    pattern.markRadius = radius * 0.1;
+    pattern.drawingHeight = drawingHeight;
+    pattern.drawingWidth = drawingHeight * kDrawingAspect;
+    pattern.holes.reserve(static_cast<std::size_t>(count));
+    double angle = start;
+    for (int k = 1; k <= static_cast<int>(count); ++k) {
+        const double r = DegToRad(angle);
+        BoltHole hole;
+        hole.angle = angle;
+        hole.markX = std::cos(r) * radius;
+        hole.markY = -std::sin(r) * radius;
+        hole.x = hole.markX + centreX;
+        hole.y = std::sin(r) * radius + centreY;
+        if (!finite({hole.x, hole.y, angle}))
+            return BoltHolePattern{};
+        hole.xText = applyPattern(hole.x, kBoltCoordinatePattern);
+        hole.yText = applyPattern(hole.y, kBoltCoordinatePattern);
+        hole.angleText = applyPattern(angle, kBoltAnglePattern);
+        pattern.holes.push_back(std::move(hole));
+        angle += step;
+    }
+    pattern.ok = true;
+    pattern.span = applyPattern(span, kBoltCoordinatePattern);
+    pattern.end = applyPattern(end, kBoltCoordinatePattern);
+    pattern.angle = count == 1 ? std::string() : applyPattern(step, kBoltCoordinatePattern);
+    return pattern;
+}
+
+std::string radiusFieldText(std::string_view text) {
+    const bool diameter = !text.empty() && (text.back() == 'D' || text.back() == 'd');
+    const double value = diameter ? leadingNumber(text) / 2 : leadingNumber(evaluatedText(text));
+    return applyPattern(value, kBoltCoordinatePattern);
+}
+
+std::string holeCountFieldText(std::string_view text) {
+    return standardText(std::floor(leadingNumber(text)));
+}
+
+std::string startFieldText(std::string_view text) {
+    return leftFieldText(text, false, kBoltCoordinatePattern);
+}
+
+std::string endForStep(std::string_view step, std::string_view holes, std::string_view start) {
+    const double end = leadingNumber(step) * (leadingNumber(holes) - 1) + leadingNumber(start);
+    return std::isfinite(end) ? withLeadingBlank(end) : std::string();
+}
+
+RowRange coveredHoleRows(int pressRow, int releaseRow, int rowCount) {
+    return {std::max(std::min(pressRow, releaseRow), 1),
+            std::min(std::max(pressRow, releaseRow), rowCount - 2)};
+}
+
+std::string programLine(std::string_view xCell, std::string_view yCell) {
+    return "X" + signAgainstDigits(xCell) + "Y" + signAgainstDigits(yCell);
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i == 0 ? "" : "\r\n") + lines[i];
+    return text;
+}
+
+Report boltHoleReport(const BoltHoleReportFields& fields, const std::vector<BoltHole>& holes) {
+    // The report lines are 80 columns of its 12-point font; the title sits in the middle.
+    const std::string title = "Solutions For Bolt Hole Co-ordinates";
+    const int titleColumn = static_cast<int>(80 - title.size()) / 2 + 1;
+    Report report;
+    report.title(titleColumn, title, 2);
+    if (!fields.slugCaption.empty()) {
+        report.font(12, true, false).endLine();
+        report.at(10, fields.slugCaption).endLine().endLine();
+        report.heading(false);
+    }
+    const BoltHoleFields& entries = fields.entries;
+    report.row(10, "X Centre... ", 38, entries.xCentre)
+        .row(10, "Y Centre... ", 38, entries.yCentre)
+        .row(10, "Radius...   ", 38, entries.radius)
+        .row(10, "Number of Holes... ", 38, entries.holes)
+        .row(10, "Start Angle...", 38, entries.start)
+        .row(10, "End Angle...", 38, entries.end)
+        .row(10, "Angle between Holes...", 38, fields.angle)
+        .row(10, "Angle span...", 38, fields.span)
+        .endLine();
+    report.heading(true).at(10, "X Co-ordinates").at(27, "Y Co-ordinates").at(45, "Angle");
+    report.endLine().heading(false).endLine();
+    for (const BoltHole& hole : holes)
+        report.at(12, hole.xText).at(30, hole.yText).at(45, hole.angleText).endLine();
+
+    // The pattern is drawn the same size whatever its radius, beside the table.
+    const double centreX = 6.375, centreY = 3.125, pitch = 1.375;
+    report.pen(0, 1, true).circle(centreX, centreY, pitch);
+    report.pen(255, 2, false);
+    for (const BoltHole& hole : holes) {
+        const double r = DegToRad(hole.angle);
+        report.circle(centreX + pitch * std::cos(r), centreY - pitch * std::sin(r), 0.125);
+    }
+    report.pen(0, 1, true)
+        .line(centreX, 1.5, centreX, 4.75)
+        .line(4.75, centreY, 8.0, centreY)
+        .pen(0, 1, false);
+    return report.finish();
+}
+
+} // namespace qm

@@ -1,0 +1,340 @@
+#include "toolpath/boltholewindow.h"
+
+#include "common/entrytext.h"
+#include "toolpath/drillslug.h"
+#include "ui/colors.h"
+#include "ui/entryfield.h"
+#include "ui/flexgrid.h"
+#include "ui/picturebox.h"
+#include "ui/reportframe.h"
+#include "ui/services.h"
+#include "ui/twips.h"
+#include "ui/waitcursor.h"
+#include "ui/widgets.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qm {
+
+namespace {
+
+constexpr int kGridWidth = 420;
+constexpr int kPictureWidth = 320;
+constexpr int kPictureHeight = 253; // the drawing's proportions, 1.267 to 1
+
+std::string text(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+
+void setText(QLineEdit* field, const std::string& text) {
+    field->setText(QString::fromStdString(text));
+}
+
+QPoint outerPosition(QWidget* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return frame->pos();
+    return window->pos();
+}
+
+} // namespace
+
+BoltHoleWindow::BoltHoleWindow(WindowContext context) : CalculatorWindow(context, "frmbolthole") {
+    setWindowTitle("Bolt Holes");
+    buildForm();
+    setUpFields();
+    setUpGrid();
+    setFirstFocus(xCentre_);
+
+    connect(clear_, &QPushButton::clicked, this, &BoltHoleWindow::clear);
+    connect(slugOut_, &QPushButton::clicked, this, &BoltHoleWindow::drillOutCentre);
+    connect(print_, &QPushButton::clicked, this, &BoltHoleWindow::print);
+    connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
+    connect(clipboard_, &QPushButton::clicked, this, &BoltHoleWindow::copySelection);
+}
+
+// The controls are made in tab order: the entries top to bottom, then the buttons.
+void BoltHoleWindow::buildForm() {
+    auto* form = new QGridLayout;
+    QLineEdit** fields[] = {&xCentre_, &yCentre_, &radius_, &holes_,
+                            &start_,   &end_,     &angle_,  &span_};
+    const char* names[] = {"xcentre", "ycentre", "radius", "numholes",
+                           "start",   "end",     "angle",  "span"};
+    const char* captions[] = {
+        "X Centre :",      "Y Centre : ",   "Radius : ",        "Number of Holes",
+        "Start Degree : ", "End Degree : ", "Angle Between : ", "Length of Arc : "};
+    for (int i = 0; i < 8; ++i) {
+        QLabel* caption = makeLabel(this, QString("lbl") + names[i], captions[i]);
+        *fields[i] = makeField(this, QString("txt") + names[i]);
+        caption->setBuddy(*fields[i]);
+        form->addWidget(caption, i, 0);
+        form->addWidget(*fields[i], i, 1);
+    }
+    radius_->setToolTip(" A ' D' Suffix Will Cause Division by 2 ");
+    span_->setReadOnly(true);
+    slugSize_ = makeLabel(this, "lblslugsize", "Label1");
+    slugSize_->hide();
+    form->addWidget(slugSize_, 8, 0, 1, 2);
+    form->setRowStretch(9, 1);
+
+    clear_ = makeButton(this, "cmdclear", "&Clear");
+    slugOut_ = makeButton(this, "cmdslugout", "Drill Out Centre");
+    print_ = makeButton(this, "cmdprint", "&Print");
+    close_ = makeButton(this, "cmdclose", "C&lose");
+    clipboard_ = makeButton(this, "Command1", "Clipboard");
+    clipboard_->hide();
+    print_->setEnabled(false);
+
+    grid_ = new FlexGrid(this, "MSFlexGrid1");
+    grid_->setFixedWidth(kGridWidth);
+    picture_ = new PictureBox(this);
+    picture_->setObjectName("pctpoints");
+    picture_->setFixedSize(kPictureWidth, kPictureHeight);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addWidget(picture_, 0, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {clear_, slugOut_, print_, close_})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(grid_);
+    layout->addLayout(buttons);
+}
+
+EntryField& BoltHoleWindow::field(QLineEdit* edit, QLabel* caption) {
+    return *new EntryField(edit, caption);
+}
+
+void BoltHoleWindow::onLeave(EntryField& entry, std::function<void()> rule) {
+    entry.onLeave([this, rule = std::move(rule)] {
+        if (!quiet_)
+            rule();
+    });
+}
+
+void BoltHoleWindow::moveFocusQuietly(QWidget* target) {
+    const QScopedValueRollback<bool> hush(quiet_, true);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void BoltHoleWindow::setUpFields() {
+    auto caption = [this](QLineEdit* edit) {
+        return findChild<QLabel*>("lbl" + edit->objectName().mid(3));
+    };
+    auto evaluatedCoordinate = [this, caption](QLineEdit* edit) -> EntryField& {
+        EntryField& entry = field(edit, caption(edit));
+        entry.evaluated().pattern(kBoltCoordinatePattern);
+        onLeave(entry, [&entry] { entry.applyLeaveRule(); });
+        return entry;
+    };
+    // Rewrites a field's text by a rule of the logic when it is left.
+    auto rewritten = [this, caption](QLineEdit* edit,
+                                     std::string (*rule)(std::string_view)) -> EntryField& {
+        EntryField& entry = field(edit, caption(edit));
+        onLeave(entry, [edit, rule] { setText(edit, rule(text(edit))); });
+        return entry;
+    };
+
+    evaluatedCoordinate(xCentre_).enterFocuses(yCentre_);
+    evaluatedCoordinate(yCentre_).afterLeave([this] {
+        if (autoCalculate_ == 1 && !quiet_)
+            Calc();
+    });
+    rewritten(radius_, &radiusFieldText).enterFocuses(holes_);
+    rewritten(holes_, &holeCountFieldText).enterFocuses(start_);
+    rewritten(start_, &startFieldText).enterFocuses(end_);
+    field(end_, caption(end_)).onEnter([this] { Calc(); }).onLeave([] {});
+    onLeave(field(angle_, caption(angle_)), [this] { angleBetweenLeft(); });
+    field(span_, caption(span_)).onLeave([] {});
+}
+
+void BoltHoleWindow::setUpGrid() {
+    grid_->setColumnCount(3);
+    grid_->setFixedRows(1);
+    const char* headings[] = {"X Coord", "Y Coord", "Degree"};
+    for (int col = 0; col < 3; ++col) {
+        grid_->setColumnWidth(col, static_cast<int>(kGridWidth / 3.125));
+        grid_->setText(0, col, headings[col]);
+        grid_->setColumnAlignment(col, Qt::AlignCenter);
+    }
+    fillGrid({});
+    grid_->viewport()->installEventFilter(this);
+}
+
+bool BoltHoleWindow::windowKeyPress(QKeyEvent* event) {
+    // "X" in the end angle goes on to the angle between holes, the letter kept.
+    if (QApplication::focusWidget() == end_ && (event->text() == "x" || event->text() == "X")) {
+        end_->insert(event->text());
+        angle_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+bool BoltHoleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (grid_ && watched == grid_->viewport() &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonRelease)) {
+        const int y = static_cast<QMouseEvent*>(event)->position().toPoint().y();
+        int row = grid_->rowAt(y);
+        if (row < 0)
+            row = y < 0 ? grid_->rowAt(0) : grid_->rowCount() - 1;
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressRow_ = row;
+        } else {
+            releaseRow_ = row;
+            clipboard_->click();
+        }
+    }
+    return CalculatorWindow::eventFilter(watched, event);
+}
+
+BoltHoleFields BoltHoleWindow::calcFields() const {
+    return {text(xCentre_), text(yCentre_), text(radius_), text(holes_), text(start_), text(end_)};
+}
+
+void BoltHoleWindow::Calc() {
+    BoltHolePattern pattern;
+    {
+        const WaitCursor wait;
+        pattern = qm::Calc(calcFields());
+        if (pattern.ok)
+            showPattern(pattern);
+    }
+    if (!pattern.ok) {
+        services().message(" You Have Input Incomplete or Incorrect Data ", "Wait A Moment!");
+        clear();
+        return;
+    }
+    moveFocusQuietly(clear_);
+    print_->setEnabled(true);
+    autoCalculate_ = 0;
+}
+
+void BoltHoleWindow::showPattern(const BoltHolePattern& pattern) {
+    drawPattern(pattern);
+    fillGrid(pattern.holes);
+    setText(span_, pattern.span);
+    setText(end_, pattern.end);
+    setText(angle_, pattern.angle);
+    listed_ = pattern.holes;
+}
+
+void BoltHoleWindow::drawPattern(const BoltHolePattern& pattern) {
+    const double r = std::abs(pattern.radius);
+    picture_->cls();
+    picture_->setScale(-pattern.drawingWidth / 2, -pattern.drawingHeight / 2, pattern.drawingWidth,
+                       pattern.drawingHeight);
+    picture_->setDrawWidth(1);
+    picture_->setDashDot(true);
+    picture_->circle(0, 0, r, kGreen);
+    picture_->line(-1.25 * r, 0, 1.25 * r, 0, kBlack);
+    picture_->line(0, 1.25 * r, 0, -1.25 * r, kBlack);
+    picture_->setDashDot(false);
+    for (const BoltHole& hole : pattern.holes)
+        picture_->circle(hole.markX, hole.markY, std::abs(pattern.markRadius), kRed);
+}
+
+// The grid is filled in one go behind a single repaint; the blank row always ends it.
+void BoltHoleWindow::fillGrid(const std::vector<BoltHole>& holes) {
+    grid_->setUpdatesEnabled(false);
+    grid_->clearRows();
+    const int rows = static_cast<int>(holes.size()) + 2;
+    grid_->setRowCount(rows);
+    for (int i = 0; i < static_cast<int>(holes.size()); ++i) {
+        const BoltHole& hole = holes[static_cast<std::size_t>(i)];
+        grid_->setText(i + 1, 0, QString::fromStdString(hole.xText));
+        grid_->setText(i + 1, 1, QString::fromStdString(hole.yText));
+        grid_->setText(i + 1, 2, QString::fromStdString(hole.angleText));
+    }
+    for (int col = 0; col < 3; ++col)
+        grid_->setText(rows - 1, col, " ");
+    grid_->setUpdatesEnabled(true);
+}
+
+void BoltHoleWindow::angleBetweenLeft() {
+    setText(angle_, evaluatedText(text(angle_)));
+    setText(end_, endForStep(text(angle_), text(holes_), text(start_)));
+    Calc();
+}
+
+void BoltHoleWindow::clear() {
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->clear();
+    picture_->cls();
+    fillGrid({});
+    listed_.clear();
+    autoCalculate_ = 0;
+    slugSize_->hide();
+    slugSize_->clear();
+    print_->setEnabled(false);
+    clipboard_->hide();
+    moveFocusQuietly(xCentre_);
+}
+
+void BoltHoleWindow::drillOutCentre() {
+    clear();
+    CalculatorWindow* dialog = nullptr;
+    {
+        // The focus leaves the emptied form for the dialog; the form stays empty.
+        const QScopedValueRollback<bool> hush(quiet_, true);
+        dialog = host().showCalculator("frmdrillslug", slugOut_->objectName());
+    }
+    if (dialog) {
+        const QPoint at = outerPosition(this) + QPoint(twipsToPixels(250), twipsToPixels(250));
+        dialog->moveOuter(at.x(), at.y());
+    }
+    autoCalculate_ = 1;
+}
+
+void BoltHoleWindow::takeSlugRing(const SlugRing& ring) {
+    setText(radius_, ring.radius);
+    setText(holes_, ring.holes);
+    setText(start_, ring.start);
+    setText(end_, ring.end);
+    slugSize_->setText(QString::fromStdString(ring.caption));
+    slugSize_->show();
+    xCentre_->setFocus(Qt::OtherFocusReason);
+}
+
+// Every hole row the mouse went over, as X and Y words of a part program.
+void BoltHoleWindow::copySelection() {
+    const RowRange rows =
+        coveredHoleRows(pressRow_ < 0 ? releaseRow_ : pressRow_, releaseRow_, grid_->rowCount());
+    pressRow_ = -1;
+    if (rows.empty())
+        return;
+    std::vector<std::string> lines;
+    for (int row = rows.first; row <= rows.last; ++row)
+        lines.push_back(
+            programLine(grid_->text(row, 0).toStdString(), grid_->text(row, 1).toStdString()));
+    services().copyText(QString::fromStdString(joinLines(lines)));
+    host().enablePaste();
+}
+
+void BoltHoleWindow::print() {
+    if (listed_.size() > kBoltHolesOnOnePage)
+        warnSeveralPages(services());
+    printWithConfirmation(services(), [this] {
+        const BoltHoleReportFields fields{
+            calcFields(), text(angle_), text(span_),
+            slugSize_->isVisibleTo(this) ? slugSize_->text().toStdString() : std::string()};
+        return boltHoleReport(fields, listed_);
+    });
+}
+
+} // namespace qm

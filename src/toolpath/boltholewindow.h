@@ -1,0 +1,81 @@
+#pragma once
+
+#include "toolpath/bolthole.h"
+#include "ui/calculatorwindow.h"
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qm {
+
+class EntryField;
+class FlexGrid;
+class PictureBox;
+struct SlugRing;
+
+// frmbolthole: holes spaced evenly on a circle or an arc, listed, drawn, copied as
+// part-program words and printed.
+class BoltHoleWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    explicit BoltHoleWindow(WindowContext context);
+
+    // Lists and draws the pattern the fields describe, or says the entries are wrong
+    // and clears the form.
+    void Calc();
+
+    // Takes the ring of holes the drill-out dialog laid out; the centre is still to come.
+    void takeSlugRing(const SlugRing& ring);
+
+protected:
+    bool windowKeyPress(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildForm();
+    void setUpFields();
+    void setUpGrid();
+    EntryField& field(QLineEdit* edit, QLabel* caption);
+    // A leave rule that stands back while the window moves the focus itself: a field
+    // the focus only passed through on its way is not being left by the user.
+    void onLeave(EntryField& entry, std::function<void()> rule);
+    void moveFocusQuietly(QWidget* target);
+
+    BoltHoleFields calcFields() const;
+    void showPattern(const BoltHolePattern& pattern);
+    void drawPattern(const BoltHolePattern& pattern);
+    void fillGrid(const std::vector<BoltHole>& holes);
+    void angleBetweenLeft();
+    void clear();
+    void drillOutCentre();
+    void copySelection();
+    void print();
+
+    QLineEdit* xCentre_ = nullptr;
+    QLineEdit* yCentre_ = nullptr;
+    QLineEdit* radius_ = nullptr;
+    QLineEdit* holes_ = nullptr;
+    QLineEdit* start_ = nullptr;
+    QLineEdit* end_ = nullptr;
+    QLineEdit* angle_ = nullptr;
+    QLineEdit* span_ = nullptr;
+    QLabel* slugSize_ = nullptr;
+    FlexGrid* grid_ = nullptr;
+    PictureBox* picture_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* slugOut_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QPushButton* clipboard_ = nullptr;
+
+    std::vector<BoltHole> listed_; // the holes of the last calculation
+    short autoCalculate_ = 0;      // 1: leaving the Y centre calculates
+    bool quiet_ = false;
+    int pressRow_ = -1;
+    int releaseRow_ = -1;
+};
+
+} // namespace qm

@@ -1,0 +1,54 @@
+#include "toolpath/drillslug.h"
+
+#include "common/angles.h"
+#include "common/numberformat.h"
+#include "toolpath/bolthole.h"
+
+#include <cmath>
+#include <limits>
+
+namespace qm {
+
+namespace {
+
+// The fixed diametral allowance between the ring of holes and the finished size.
+constexpr float kAllowance = 0.025f;
+
+// The value of an entry, or 0 when the entry is no number.
+float entryValue(std::string_view text) {
+    if (!isNumericText(text))
+        return 0;
+    const float value = static_cast<float>(leadingNumber(text));
+    return std::isfinite(value) ? value : 0;
+}
+
+// How many drills of diameter d fit side by side round a circle of diameter
+// reduced − d; none when there is no drill, or no room, or more than a 16-bit count.
+int drillsOnRing(float reduced, float d) {
+    if (d == 0)
+        return 0;
+    const double fit = std::floor(static_cast<double>(reduced - d) * kPi / d);
+    if (!std::isfinite(fit) || fit < 0 || fit > std::numeric_limits<short>::max())
+        return 0;
+    return static_cast<int>(fit);
+}
+
+} // namespace
+
+SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiameter) {
+    const float reduced = entryValue(holeDiameter) - kAllowance;
+    const float d = entryValue(drillDiameter);
+    const int n = drillsOnRing(reduced, d);
+    const float pitch = static_cast<float>(static_cast<double>(static_cast<float>(n) * d) / kPi);
+
+    SlugRing ring;
+    ring.radius = applyPattern(pitch / 2, kBoltCoordinatePattern);
+    ring.holes = std::to_string(n);
+    ring.start = applyPattern(0.0, kBoltAnglePattern);
+    ring.end = applyPattern(360.0, kBoltAnglePattern);
+    ring.caption = " Slug Dia = " + applyPattern(reduced + kAllowance, kBoltCoordinatePattern) +
+                   " - Drill = " + standardTextSingle(d);
+    return ring;
+}
+
+} // namespace qm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Blanks around a field's text removed, then its display pattern applied when the
+// text is a number; any other text stays as it was typed.
+std::string trimmedPatternText(std::string_view text, std::string_view pattern);
+
+// The number a field shows. A number these windows wrote with group separators
+// ("1,250.0000") is read whole; anything else by its leading number.
+double shownNumber(std::string_view text);
+
+// The same, held in single precision.
+float singleValue(std::string_view text);
+
+// Two lines of a label beside a drawing: `first` + x, a line break, `second` + y.
+std::string twoLineText(std::string_view first, std::string_view x, std::string_view second,
+                        std::string_view y);
+
+} // namespace qm

@@ -1,0 +1,176 @@
+#include "toolpath/intersect.h"
+
+#include "common/angles.h"
+#include "common/numberformat.h"
+#include "toolpath/fieldtext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+// The height of the drawing against its width.
+constexpr double kAspect = 1.0625;
+
+std::string singleText(double value, const char* pattern) {
+    return applyPattern(static_cast<double>(static_cast<float>(value)), pattern);
+}
+
+// Line 1 must run towards +X and line 2 towards -X; a line typed the other way
+// round is turned end for end.
+TwoLines ordered(TwoLines l) {
+    if (l.x1 > l.x2) {
+        std::swap(l.x1, l.x2);
+        std::swap(l.y1, l.y2);
+    }
+    if (l.x3 < l.x4) {
+        std::swap(l.x3, l.x4);
+        std::swap(l.y3, l.y4);
+    }
+    return l;
+}
+
+Point along(Point from, double length, double angle) {
+    return {from.x + length * std::cos(angle), from.y + length * std::sin(angle)};
+}
+
+} // namespace
+
+Intersection intersectLines(const std::array<std::string, 8>& fields) {
+    TwoLines typed;
+    float* const values[] = {&typed.x1, &typed.y1, &typed.x2, &typed.y2,
+                             &typed.x3, &typed.y3, &typed.x4, &typed.y4};
+    for (size_t i = 0; i < fields.size(); ++i)
+        *values[i] = singleValue(fields[i]);
+
+    Intersection result;
+    const TwoLines l = ordered(typed);
+    result.lines = l;
+    if (l.x2 - l.x1 == 0 || l.x4 - l.x3 == 0) {
+        result.refusal = kNoVerticalLines;
+        return result;
+    }
+    const float m1 = (l.y2 - l.y1) / (l.x2 - l.x1);
+    const float m2 = (l.y4 - l.y3) / (l.x4 - l.x3);
+    if (m1 - m2 == 0) {
+        result.refusal = kNoParallelLines;
+        return result;
+    }
+    const float c1 = l.y1 - m1 * l.x1;
+    const float c2 = l.y3 - m2 * l.x3;
+    const float xi = (c2 - c1) / (m1 - m2);
+    // A horizontal line 2 gives the crossing height exactly.
+    const float yi = m2 == 0 ? l.y3 : m1 * xi + c1;
+    // Lines so nearly parallel that they cross beyond any number count as parallel.
+    if (!std::isfinite(xi) || !std::isfinite(yi)) {
+        result.refusal = kNoParallelLines;
+        return result;
+    }
+    result.xi = xi;
+    result.yi = yi;
+    result.xText = applyPattern(static_cast<double>(xi), kInterceptPattern);
+    result.yText = applyPattern(static_cast<double>(yi), kInterceptPattern);
+    return result;
+}
+
+View drawingView(const Intersection& at) {
+    const TwoLines& l = at.lines;
+    float reach = std::max(l.x3, l.x4);
+    if (l.x2 > l.x3)
+        reach = l.x2;
+    else if (l.x3 > l.x2)
+        reach = l.x3;
+    const double width = std::abs(static_cast<double>(l.x1)) + reach;
+    const double height = width * kAspect;
+    return {at.xi - width / 2, -at.yi - height / 2, width, height};
+}
+
+Tangents tangentPoints(const Intersection& at, std::string_view cutterDia) {
+    const TwoLines& l = at.lines;
+    const double halfTurn = DegToRad(180);
+    const double quarterTurn = DegToRad(90);
+
+    Tangents t;
+    t.radius = singleValue(cutterDia) / 2;
+    t.theta1 = std::atan(static_cast<double>((l.y2 - l.y1) / (l.x2 - l.x1)));
+    t.a1 = t.theta1 + halfTurn;
+    t.theta2 = std::atan(static_cast<double>((l.y4 - l.y3) / (l.x3 - l.x4)));
+    t.a2 = halfTurn - t.theta2;
+
+    const double b0 = (t.a1 - t.a2) / 2 + t.a2;
+    const double b1 = b0 + quarterTurn;
+    const double b2 = b0 - halfTurn;
+    const double b3 = b0 - quarterTurn;
+    const double d0 = t.radius / std::sin(b0 - t.a2);
+    const double d1 = t.radius / std::sin(b1 - t.a1);
+    const double line2Minus = t.a2 - quarterTurn, line2Plus = t.a2 + quarterTurn;
+    const double line1Minus = t.a1 - quarterTurn, line1Plus = t.a1 + quarterTurn;
+    t.corners = {{
+        {b0, d0, line2Minus, line1Plus},
+        {b1, d1, line2Minus, line1Minus},
+        {b2, d0, line2Plus, line1Minus},
+        {b3, d1, line2Plus, line1Plus},
+    }};
+
+    t.angle1 = singleText(RadToDeg(t.theta1), kCornerPattern);
+    // Line 2 runs back towards -X: its angle is counted down from a full turn, and
+    // goes above 360 when the line falls.
+    t.angle2 = singleText(360 + -RadToDeg(t.theta2), kCornerPattern);
+    return t;
+}
+
+CornerPoints cornerPoints(const Corner& corner, double radius, Point origin) {
+    const Point centre = along(origin, corner.distance, corner.bisector);
+    return {centre, along(centre, radius, corner.toLine2), along(centre, radius, corner.toLine1)};
+}
+
+std::array<std::string, 6> cornerTexts(const CornerPoints& p) {
+    return {singleText(p.centre.x, kCornerPattern),  singleText(p.centre.y, kCornerPattern),
+            singleText(p.onLine2.x, kCornerPattern), singleText(p.onLine2.y, kCornerPattern),
+            singleText(p.onLine1.x, kCornerPattern), singleText(p.onLine1.y, kCornerPattern)};
+}
+
+int nextCorner(int corner) {
+    return corner >= 4 ? 1 : corner + 1;
+}
+
+Report intersectionReport(const std::array<std::string, 19>& shown, const Tangents& tangents,
+                          int corner) {
+    static const char* const kLabels[] = {
+        "X Start L1 ...", "Y Start L1 ...", "X End L1 ...", "Y End L1 ...",    "X Start L2 ...",
+        "Y Start L2 ...", "X End L2 ...",   "Y End L2 ...", "X Intersect ...", "Y Intersect ...",
+        "Cutter Dia ...", "X Centre ...",   "Y Centre ...", "X Tangent1 ...",  "Y Tangent1 ...",
+        "X Tangent2 ...", "Y Tangent2 ...", "Angle L1 ...", "Angle L2 ...",
+    };
+    Report report;
+    report.font(12, false, false).landscape().heading(true).blankLines(2);
+    report.at(47, "Solution to Two Line Intersection & Tangent Points").endLine();
+    report.heading(false).blankLines(2);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i == 10)
+            report.blankLines(2);
+        if (i == 17)
+            report.blankLines(1);
+        report.row(10, kLabels[i], 30, shown[i]);
+    }
+
+    // The schematic, in inches from the top left of the page, about the page centre.
+    const Point middle{6.5, 3.75};
+    const auto drawLine = [&report](Point from, Point to) {
+        report.line(from.x, from.y, to.x, to.y);
+    };
+    report.pen(0, 2);
+    drawLine(along(middle, 2, tangents.a1), along(middle, 2, tangents.theta1));
+    drawLine(along(middle, 2, tangents.a2), along(middle, 2, -tangents.theta2));
+    const int index = std::clamp(corner, 1, 4) - 1;
+    const CornerPoints cutter = cornerPoints(tangents.corners[index], tangents.radius, middle);
+    report.circle(cutter.centre.x, cutter.centre.y, tangents.radius);
+    drawLine(cutter.centre, cutter.onLine2);
+    drawLine(cutter.centre, cutter.onLine1);
+    return report.finish();
+}
+
+} // namespace qm

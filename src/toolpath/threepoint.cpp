@@ -1,0 +1,92 @@
+#include "toolpath/threepoint.h"
+
+#include "common/numberformat.h"
+#include "toolpath/fieldtext.h"
+
+#include <cmath>
+
+namespace qm {
+
+namespace {
+
+struct Centre {
+    double x, y;
+};
+
+// The centre from the slopes of the chords from point 1 to points 2 and 3; it needs
+// neither chord to stand upright.
+Centre slopeCentre(double x1, double y1, double x2, double y2, double x3, double y3) {
+    const double ma = (y2 - y1) / (x2 - x1);
+    const double mb = (y3 - y1) / (x3 - x1);
+    const double k1 = ((x2 - x1) * (x2 + x1) + (y2 - y1) * (y2 + y1)) / (2 * (x2 - x1));
+    const double k2 = ((x3 - x1) * (x3 + x1) + (y3 - y1) * (y3 + y1)) / (2 * (x3 - x1));
+    const double y = (k2 - k1) / (mb - ma);
+    return {k2 - mb * y, y};
+}
+
+// The centre of any three points off a line, chords upright or not.
+Centre generalCentre(double x1, double y1, double x2, double y2, double x3, double y3) {
+    const double bx = x2 - x1, by = y2 - y1, cx = x3 - x1, cy = y3 - y1;
+    const double d = 2 * (bx * cy - by * cx);
+    const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    return {x1 + (cy * b2 - by * c2) / d, y1 + (bx * c2 - cx * b2) / d};
+}
+
+} // namespace
+
+ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields) {
+    double v[6];
+    for (size_t i = 0; i < fields.size(); ++i)
+        v[i] = singleValue(fields[i]);
+    const double x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3], x3 = v[4], y3 = v[5];
+
+    ThreePointCircle result;
+    const bool samePoints =
+        (x1 == x2 && y1 == y2) || (x1 == x3 && y1 == y3) || (x2 == x3 && y2 == y3);
+    if (samePoints) {
+        result.refusal = kSamePoints;
+        return result;
+    }
+    const bool upright = x2 == x1 || x3 == x1;
+    const bool straight = upright ? (x2 - x1) * (y3 - y1) == (y2 - y1) * (x3 - x1)
+                                  : (y2 - y1) / (x2 - x1) - (y3 - y1) / (x3 - x1) == 0;
+    if (straight) {
+        result.refusal = kStraightLine;
+        return result;
+    }
+    const Centre c =
+        upright ? generalCentre(x1, y1, x2, y2, x3, y3) : slopeCentre(x1, y1, x2, y2, x3, y3);
+    const double radius = std::hypot(x3 - c.x, y3 - c.y);
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(radius)) {
+        result.refusal = kStraightLine;
+        return result;
+    }
+    result.centreX = applyPattern(c.x, "  ##0.0000");
+    result.centreY = applyPattern(c.y, " ##0.0000");
+    result.radius = applyPattern(radius, " ##0.0000");
+    return result;
+}
+
+std::string pointLabelText(std::string_view x, std::string_view y) {
+    return twoLineText("X ", x, "Y ", y);
+}
+
+std::string circleLabelText(const ThreePointCircle& circle) {
+    return twoLineText("X = ", circle.centreX, "Y = ", circle.centreY) + "\r\nR = " + circle.radius;
+}
+
+Report threePointReport(const std::array<std::string, 9>& shown) {
+    static const char* const kLabels[] = {
+        " 1st X Postion...", " 1st Y Postion...", " 2nd X Postion...",
+        " 2nd Y Postion...", " 3rd X Postion...", " 3rd Y Postion...",
+        " X Centre...",      " Y Centre...",      " Radius...",
+    };
+    Report report;
+    report.blankLines(1).font(12, true, true);
+    report.at(40, "3 Point Circle Solution").endLine().blankLines(2).heading(false);
+    for (size_t i = 0; i < shown.size(); ++i)
+        report.row(5, kLabels[i], 25, shown[i]);
+    return report.finish();
+}
+
+} // namespace qm

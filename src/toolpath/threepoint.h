@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/report.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+inline constexpr const char* kPointPattern = "##0.0000";
+inline constexpr const char* kStraightLine = "You Have Input a Straight Line";
+inline constexpr const char* kSamePoints = "Two of The Points Are The Same";
+inline constexpr const char* kThreePointTitle = "Wait a Minute";
+
+struct ThreePointCircle {
+    const char* refusal = nullptr; // the message when no single circle fits
+    std::string centreX, centreY, radius;
+};
+
+// The circle through the three points of fields 0 to 5 (1st X, 1st Y, ... 3rd Y).
+ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields);
+
+// The label beside a point on the illustration.
+std::string pointLabelText(std::string_view x, std::string_view y);
+
+// The label at the centre of the illustration.
+std::string circleLabelText(const ThreePointCircle& circle);
+
+// The printed solution from the texts shown in fields 0 to 8.
+Report threePointReport(const std::array<std::string, 9>& shown);
+
+} // namespace qm

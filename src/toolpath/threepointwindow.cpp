@@ -1,0 +1,162 @@
+#include "toolpath/threepointwindow.h"
+
+#include "toolpath/fieldtext.h"
+#include "toolpath/threepoint.h"
+#include "ui/colors.h"
+#include "ui/entryfield.h"
+#include "ui/picturebox.h"
+#include "ui/reportframe.h"
+#include "ui/services.h"
+#include "ui/twips.h"
+#include "ui/widgets.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qm {
+
+namespace {
+
+constexpr int kThirdY = 5;
+constexpr int kCentreX = 6;
+constexpr int kLastField = 8;
+
+enum Command { kCalc, kClear, kPrint, kClose };
+
+constexpr int kPictureWidth = 4200;
+constexpr int kPictureHeight = 3600;
+
+} // namespace
+
+ThreePointWindow::ThreePointWindow(WindowContext context)
+    : CalculatorWindow(context, "frm3pointcircle"),
+      text_(this, {"1st X", "1st Y", "2nd X", "2nd Y", "3rd X", "3rd Y", "X Centre", "Y Centre",
+                   "Radius"}),
+      buttons_{makeButton(this, arrayName("Command1", kCalc), "Ca&lc"),
+               makeButton(this, arrayName("Command1", kClear), "&Clear"),
+               makeButton(this, arrayName("Command1", kPrint), "&Print"),
+               makeButton(this, arrayName("Command1", kClose), "Cl&ose")},
+      picture_(new PictureBox(this)) {
+    setWindowTitle("3 Point Circle");
+    setCloseKey(false);
+    picture_->setObjectName("Picture1");
+    picture_->setFixedSize(twipsToPixels(kPictureWidth), twipsToPixels(kPictureHeight));
+    // The first point at the left of the circle, the second at the top, the third at
+    // the right, the result by the centre.
+    const int places[][2] = {{60, 1500}, {1700, 60}, {3000, 1500}, {1500, 1900}};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* label = makeLabel(picture_, arrayName("Label2", i), "");
+        label->move(twipsToPixels(places[i][0]), twipsToPixels(places[i][1]));
+        label->resize(twipsToPixels(1500), twipsToPixels(i == 3 ? 800 : 540));
+        pictureLabels_[i] = label;
+    }
+    buttons_[kPrint]->setEnabled(false);
+    text_.reserveBoldCaptions();
+    buildLayout();
+    setUpFields();
+    connect(buttons_[kCalc], &QPushButton::clicked, this, &ThreePointWindow::calc);
+    connect(buttons_[kClear], &QPushButton::clicked, this, &ThreePointWindow::clear);
+    connect(buttons_[kPrint], &QPushButton::clicked, this, &ThreePointWindow::print);
+    connect(buttons_[kClose], &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
+    setFirstFocus(text_.field(0));
+}
+
+void ThreePointWindow::buildLayout() {
+    auto* fields = new QGridLayout;
+    for (int i = 0; i <= kLastField; ++i) {
+        fields->addWidget(text_.caption(i), i / 2, (i % 2) * 2);
+        fields->addWidget(text_.field(i), i / 2, (i % 2) * 2 + 1);
+    }
+    fields->setRowStretch(kLastField / 2 + 1, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(fields);
+    top->addWidget(picture_, 0, Qt::AlignTop);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : buttons_)
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+}
+
+void ThreePointWindow::setUpFields() {
+    for (int i = 0; i <= kLastField; ++i) {
+        QLabel* caption = text_.caption(i);
+        auto* entry = new EntryField(text_.field(i), caption);
+        entry->afterEnter([caption] { setBold(caption, true); });
+        entry->onLeave(
+            [this, i] { text_.setText(i, trimmedPatternText(text_.text(i), kPointPattern)); });
+        entry->afterLeave([this, caption, i] {
+            setBold(caption, false);
+            if (i % 2 == 1 && i <= kThirdY)
+                pointLeft(i);
+        });
+        if (i > 0)
+            setTabOrder(text_.field(i - 1), text_.field(i));
+    }
+}
+
+void ThreePointWindow::pointLeft(int yField) {
+    const std::string label = pointLabelText(text_.text(yField - 1), text_.text(yField));
+    pictureLabels_[yField / 2]->setText(QString::fromStdString(label));
+    if (yField == kThirdY)
+        calc();
+}
+
+void ThreePointWindow::calc() {
+    const ThreePointCircle circle = circleThroughPoints(text_.texts<6>(0));
+    if (circle.refusal) {
+        // No circle: nothing of an earlier one stays beside these points.
+        text_.clear(kCentreX, kLastField);
+        pictureLabels_[3]->clear();
+        buttons_[kPrint]->setEnabled(false);
+        services().message(circle.refusal, kThreePointTitle, Services::Buttons::Ok,
+                           Services::Icon::Warning);
+        text_.field(0)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    text_.setText(kCentreX, circle.centreX);
+    text_.setText(kCentreX + 1, circle.centreY);
+    text_.setText(kLastField, circle.radius);
+    pictureLabels_[3]->setText(QString::fromStdString(circleLabelText(circle)));
+    buttons_[kPrint]->setEnabled(true);
+}
+
+void ThreePointWindow::activated() {
+    clearPictureLabels();
+    drawIllustration();
+    CalculatorWindow::activated();
+}
+
+void ThreePointWindow::clearPictureLabels() {
+    for (QLabel* label : pictureLabels_)
+        label->clear();
+}
+
+// The same picture whatever the numbers: a circle with its centre marked.
+void ThreePointWindow::drawIllustration() {
+    const double h = picture_->height() / 2.0, w = picture_->width() / 2.0;
+    picture_->cls();
+    picture_->circle(w, h, 0.85 * h, kRed);
+    picture_->circle(w, h, 0.01 * h, kBlack);
+    picture_->circle(w, h, 0.005 * h, kBlack);
+}
+
+void ThreePointWindow::clear() {
+    text_.clear(0, kLastField);
+    clearPictureLabels();
+    drawIllustration();
+    buttons_[kPrint]->setEnabled(false);
+    text_.field(0)->setFocus(Qt::OtherFocusReason);
+}
+
+void ThreePointWindow::print() {
+    printWithConfirmation(services(), [this] { return threePointReport(text_.texts<9>(0)); });
+}
+
+} // namespace qm

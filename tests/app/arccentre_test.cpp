@@ -1,0 +1,150 @@
+#include "toolpath/arccentre.h"
+
+#include "common/numberformat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qm {
+namespace {
+
+using Fields = std::array<std::string, 5>; // X start, Y start, X end, Y end, radius
+
+struct ArcCase {
+    ArcMode mode;
+    Fields fields;
+    const char* i;
+    const char* j;
+};
+
+TEST(ArcCentre, WorkedArcs) {
+    const ArcCase cases[] = {
+        {ArcMode::G02, {"0", "0", "10", "0", "5"}, "5.0000", "0.0000"},
+        {ArcMode::G02, {"0", "0", "10", "0", "10"}, "5.0000", "8.6603"},
+        {ArcMode::G03, {"0", "0", "10", "0", "10"}, "5.0000", "-8.6603"},
+        {ArcMode::G02, {"0", "0", "6", "8", "5"}, "3.0000", "4.0000"},
+        {ArcMode::G03, {"0", "0", "6", "8", "5"}, "3.0000", "4.0000"},
+        {ArcMode::G02, {"0", "0", "0", "10", "10"}, "-8.6603", "5.0000"},
+        {ArcMode::G03, {"0", "0", "0", "10", "10"}, "8.6603", "5.0000"},
+        // The fields as they show once left, thousands grouped.
+        {ArcMode::G02, {"1.0000", "2.0000", "4.0000", "6.0000", "2.5000"}, "1.5000", "2.0000"},
+        {ArcMode::G02,
+         {"0.0000", "0.0000", "1,000.0000", "0.0000", "1,000.0000"},
+         "500.0000",
+         "866.0254"},
+        // Moves towards -X or -Y have their centre on the same side of travel.
+        {ArcMode::G02, {"10", "0", "0", "0", "10"}, "-5.0000", "-8.6603"},
+        {ArcMode::G03, {"10", "0", "0", "0", "10"}, "-5.0000", "8.6603"},
+        {ArcMode::G02, {"6", "8", "0", "0", "5"}, "-3.0000", "-4.0000"},
+        {ArcMode::G02, {"0", "10", "0", "0", "10"}, "8.6603", "-5.0000"},
+    };
+    for (const ArcCase& c : cases) {
+        const ArcCentre centre = arcCentre(c.mode, c.fields);
+        ASSERT_EQ(centre.refusal, nullptr) << c.fields[0] << " " << c.fields[2];
+        EXPECT_EQ(centre.i, c.i) << c.fields[0] << "," << c.fields[1] << " to " << c.fields[2]
+                                 << "," << c.fields[3];
+        EXPECT_EQ(centre.j, c.j) << c.fields[0] << "," << c.fields[1] << " to " << c.fields[2]
+                                 << "," << c.fields[3];
+    }
+}
+
+// Whatever the direction of the move, the centre is a radius from both ends, and an
+// arc run backwards in the other mode has the same centre.
+TEST(ArcCentre, CentreIsARadiusFromBothEnds) {
+    const double ends[][4] = {{0, 0, 7, 3},   {7, 3, 0, 0},   {-2, 5, 4, -1},
+                              {4, -1, -2, 5}, {1, 1, -3, -6}, {0, 0, 0, -4}};
+    for (const auto& e : ends) {
+        const Fields forward = {standardText(e[0]), standardText(e[1]), standardText(e[2]),
+                                standardText(e[3]), "6"};
+        const Fields backward = {forward[2], forward[3], forward[0], forward[1], "6"};
+        for (ArcMode mode : {ArcMode::G02, ArcMode::G03}) {
+            const ArcCentre c = arcCentre(mode, forward);
+            const double cx = e[0] + leadingNumber(c.i), cy = e[1] + leadingNumber(c.j);
+            EXPECT_NEAR(std::hypot(cx - e[0], cy - e[1]), 6, 1e-3);
+            EXPECT_NEAR(std::hypot(cx - e[2], cy - e[3]), 6, 1e-3);
+            const ArcMode other = mode == ArcMode::G02 ? ArcMode::G03 : ArcMode::G02;
+            const ArcCentre back = arcCentre(other, backward);
+            EXPECT_NEAR(e[2] + leadingNumber(back.i), cx, 1e-3);
+            EXPECT_NEAR(e[3] + leadingNumber(back.j), cy, 1e-3);
+        }
+    }
+}
+
+TEST(ArcCentre, Refusals) {
+    const std::pair<Fields, const char*> cases[] = {
+        {{"0", "0", "10", "0", "4.9999"}, kRadiusTooSmall},
+        {{"0", "0", "10", "0", "0"}, kRadiusTooSmall},
+        {{"0", "0", "10", "0", ""}, kRadiusTooSmall},
+        {{"3", "4", "3", "4", "5"}, kNoChord},
+        {{"", "", "", "", ""}, kNoChord},
+    };
+    for (const auto& [fields, message] : cases) {
+        for (ArcMode mode : {ArcMode::G02, ArcMode::G03}) {
+            const ArcCentre centre = arcCentre(mode, fields);
+            EXPECT_STREQ(centre.refusal, message) << fields[4];
+            EXPECT_EQ(centre.i, "");
+            EXPECT_EQ(centre.j, "");
+        }
+    }
+}
+
+TEST(ArcCentre, RadiusOfExactlyHalfTheChord) {
+    const ArcCentre centre = arcCentre(ArcMode::G02, {"0", "0", "0.3", "0.1", "0.158113883008419"});
+    EXPECT_EQ(centre.refusal, nullptr);
+    EXPECT_EQ(centre.i, "0.1500");
+    EXPECT_EQ(centre.j, "0.0500");
+}
+
+TEST(RadiusFromCentre, FromIAndJ) {
+    EXPECT_EQ(radiusFromCentre("3", "4"), "5.0000");
+    EXPECT_EQ(radiusFromCentre("-3", ""), "3.0000");
+    EXPECT_EQ(radiusFromCentre("", ""), "0.0000");
+}
+
+TEST(ArcFieldText, TheNumberFormatted) {
+    EXPECT_EQ(arcFieldText("12.5"), "12.5000");
+    EXPECT_EQ(arcFieldText("1234.5"), "1,234.5000");
+    EXPECT_EQ(arcFieldText("1,234.5000"), "1,234.5000");
+    EXPECT_EQ(arcFieldText("-0.25"), "-0.2500");
+    EXPECT_EQ(arcFieldText("2+3"), "2.0000");
+    EXPECT_EQ(arcFieldText("abc"), "0.0000");
+    EXPECT_EQ(arcFieldText(""), "0.0000");
+}
+
+TEST(ArcBlock, OnePartProgramBlock) {
+    EXPECT_EQ(arcBlock(ArcMode::G02, "10.0000", "0.0000", "5.0000", "0.0000"),
+              "G02 X10.0000 Y0.0000 I5.0000 J0.0000");
+    EXPECT_EQ(arcBlock(ArcMode::G03, "10.0000", "0.0000", "5.0000", "-8.6603"),
+              "G03 X10.0000 Y0.0000 I5.0000 J-8.6603");
+    EXPECT_EQ(arcBlock(ArcMode::FindRadius, "1", "2", "3", "4"), "");
+}
+
+TEST(ArcCentreReport, ModeLineOnlyForArcs) {
+    const std::array<std::string, 7> shown = {"0.0000", "0.0000", "10.0000", "0.0000",
+                                              "5.0000", "5.0000", "0.0000"};
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        std::string(39, ' ') + "Solution for I & J",
+        "",
+        "",
+        "",
+        "         G02 (CW)",
+        "              X Start Pos...   0.0000",
+        "              Y Start Pos...   0.0000",
+        "              X End Pos...     10.0000",
+        "              Y End Pos...     0.0000",
+        "              Radius...        5.0000",
+        "              I Pos...         5.0000",
+        "              J Pos...         0.0000",
+    };
+    EXPECT_EQ(transcript(arcCentreReport(ArcMode::G02, shown)), expected);
+    auto withoutMode = expected;
+    withoutMode.erase(withoutMode.begin() + 6);
+    EXPECT_EQ(transcript(arcCentreReport(ArcMode::FindRadius, shown)), withoutMode);
+    EXPECT_EQ(transcript(arcCentreReport(ArcMode::G03, shown))[6], "         G03 (CCW)");
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,127 @@
+#include "toolpath/linextend.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+struct LineCase {
+    std::array<std::string, 5> fields; // start X, start Y, end X, end Y, extension
+    const char* angle;
+    const char* newX;
+    const char* newY;
+};
+
+TEST(ExtendLine, AngleAndNewEnd) {
+    const LineCase cases[] = {
+        {{"0", "0", "10", "0", "5"}, " 0.0000 ", " 15.0000 ", " 0.0000 "},
+        {{"10", "0", "0", "0", "5"}, " 180.0000 ", "- 5.0000 ", " 0.0000 "},
+        {{"0", "0", "0", "10", "2"}, " 90.0000 ", " 0.0000 ", " 12.0000 "},
+        {{"1", "1", "4", "5", "5"}, " 53.1301 ", " 7.0000 ", " 9.0000 "},
+        // Downward travel: the angle is negative, over the whole circle.
+        {{"0", "0", "-3", "-4", "5"}, "- 126.8699 ", "- 6.0000 ", "- 8.0000 "},
+        // The fields are read as they show: patterns and blanks, not expressions.
+        {{" 1.0000 ", " 1.0000 ", " 4.0000 ", " 5.0000 ", "5+5"},
+         " 53.1301 ",
+         " 7.0000 ",
+         " 9.0000 "},
+        // Thousands the window grouped itself are read whole.
+        {{" 1,250.0000 ", "0", " 1,260.0000 ", "0", "5"}, " 0.0000 ", " 1,265.0000 ", " 0.0000 "},
+    };
+    for (const LineCase& c : cases) {
+        const LineExtension line = extendLine(c.fields);
+        ASSERT_TRUE(line.hasDirection) << c.fields[0] << " " << c.fields[2];
+        EXPECT_EQ(line.angle, c.angle);
+        EXPECT_EQ(line.newX, c.newX);
+        EXPECT_EQ(line.newY, c.newY);
+    }
+}
+
+TEST(ExtendLine, StartOnEndHasNoDirection) {
+    for (const auto& fields : {std::array<std::string, 5>{"3", "4", "3", "4", "5"},
+                               std::array<std::string, 5>{"", "", "", "", ""}}) {
+        const LineExtension line = extendLine(fields);
+        EXPECT_FALSE(line.hasDirection);
+        EXPECT_EQ(line.angle, "");
+        EXPECT_EQ(line.newX, "");
+        EXPECT_EQ(line.newY, "");
+    }
+}
+
+TEST(ExtendLine, HoldsWhatTheOffsetsNeed) {
+    const HeldLine held = extendLine({"1", "2", "1", "5", "3"}).held;
+    EXPECT_FLOAT_EQ(held.theta, 1.5707964f);
+    EXPECT_EQ(held.startX, 1.0f);
+    EXPECT_EQ(held.startY, 2.0f);
+    EXPECT_FLOAT_EQ(held.newEndX, 1.0f);
+    EXPECT_FLOAT_EQ(held.newEndY, 8.0f);
+}
+
+struct OffsetCase {
+    std::array<std::string, 5> line;
+    CutterSide side;
+    std::array<std::string, 4> values;
+};
+
+TEST(OffsetPoints, BesideStartAndNewEnd) {
+    const OffsetCase cases[] = {
+        {{"0", "0", "10", "0", "5"},
+         CutterSide::G41,
+         {" 0.0000 ", " 0.5000 ", " 15.0000 ", " 0.5000 "}},
+        {{"0", "0", "10", "0", "5"},
+         CutterSide::G42,
+         {" 0.0000 ", "- 0.5000 ", " 15.0000 ", "- 0.5000 "}},
+        // Travelling towards -X, the left side is the -Y side.
+        {{"10", "0", "0", "0", "5"},
+         CutterSide::G41,
+         {" 10.0000 ", "- 0.5000 ", "- 5.0000 ", "- 0.5000 "}},
+        {{"0", "0", "0", "10", "2"},
+         CutterSide::G42,
+         {" 0.5000 ", " 0.0000 ", " 0.5000 ", " 12.0000 "}},
+    };
+    for (const OffsetCase& c : cases) {
+        const OffsetPoints points = offsetPoints(extendLine(c.line).held, "1", c.side);
+        EXPECT_EQ(points.values, c.values) << c.line[0] << " " << c.line[2];
+    }
+}
+
+TEST(OffsetPoints, Captions) {
+    const OffsetPoints left = offsetPoints({}, "1", CutterSide::G41);
+    EXPECT_EQ(left.startCaption, " G41 Start");
+    EXPECT_EQ(left.endCaption, " G41 End ");
+    const OffsetPoints right = offsetPoints({}, "1", CutterSide::G42);
+    EXPECT_EQ(right.startCaption, " G42 Start");
+    EXPECT_EQ(right.endCaption, " G42 End ");
+}
+
+// Before any calculation everything held is 0: the points lie about the origin.
+TEST(OffsetPoints, BeforeAnyCalculation) {
+    const OffsetPoints points = offsetPoints({}, "2", CutterSide::G41);
+    const std::array<std::string, 4> expected{" 0.0000 ", " 1.0000 ", " 0.0000 ", " 1.0000 "};
+    EXPECT_EQ(points.values, expected);
+}
+
+TEST(LineExtensionReport, EightLinesAndNoPageTurn) {
+    const Report report = lineExtensionReport({" 1.0000 ", " 1.0000 ", " 4.0000 ", " 5.0000 ",
+                                               " 5.0000 ", " 7.0000 ", " 9.0000 ", " 53.1301 "});
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "    X Start.........               1.0000 ",
+        "    Y Start.........               1.0000 ",
+        "    X End ..........               4.0000 ",
+        "    Y End ..........               5.0000 ",
+        "    Extension ......               5.0000 ",
+        "    New X ..........               7.0000 ",
+        "    New Y ..........               9.0000 ",
+        "    Angle of Line...               53.1301 ",
+    };
+    EXPECT_EQ(transcript(report), expected);
+    ASSERT_FALSE(report.ops().empty());
+    EXPECT_EQ(report.ops().back().kind, ReportOp::Kind::EndDoc);
+    for (const ReportOp& op : report.ops())
+        EXPECT_NE(op.kind, ReportOp::Kind::NewPage);
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,90 @@
+#include "geometry/polygon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qm {
+namespace {
+
+struct SizeCase {
+    const char* sides;
+    const char* flats;
+    const char* diameter;
+    const char* side;
+};
+
+TEST(SolvePolygon, BarDiameterAndSide) {
+    const SizeCase cases[] = {
+        {"6", "1", " 1.1547 ", " 0.5774 "}, {"4", "1", " 1.4142 ", " 1.0000 "},
+        {"8", "2", " 2.1648 ", " 0.8284 "}, {"3", "1", " 2.0000 ", " 1.7321 "},
+        {"6", "", " 0.0000 ", " 0.0000 "},  {"6", "0", " 0.0000 ", " 0.0000 "},
+    };
+    for (const SizeCase& c : cases) {
+        const PolygonSolution s = solvePolygon(c.sides, c.flats);
+        SCOPED_TRACE(std::string(c.sides) + " sides over " + c.flats);
+        EXPECT_TRUE(s.ok);
+        EXPECT_EQ(s.diameter, c.diameter);
+        EXPECT_EQ(s.side, c.side);
+    }
+}
+
+// Without three sides there is no polygon: the results stay empty and the window says so.
+TEST(SolvePolygon, FewerThanThreeSidesGivesNoResults) {
+    for (const char* sides : {"", "0", "2", "2.9", "-6"}) {
+        const PolygonSolution s = solvePolygon(sides, "1");
+        EXPECT_FALSE(s.ok) << sides;
+        EXPECT_TRUE(s.tooFewSides) << sides;
+        EXPECT_EQ(s.diameter, "") << sides;
+        EXPECT_EQ(s.side, "") << sides;
+    }
+}
+
+TEST(SolvePolygon, ResultBeyondSinglePrecisionIsLeftEmpty) {
+    const PolygonSolution s = solvePolygon("6", "1E39");
+    EXPECT_FALSE(s.ok);
+    EXPECT_FALSE(s.tooFewSides);
+    EXPECT_EQ(s.diameter, "");
+}
+
+TEST(PolygonSidesText, WholePartOfTheEvaluatedEntry) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2.5", "2"}, {"7.9", "7"}, {"3*2", "6"}, {"", "0"}, {"x", "0"}, {"-2.5", "-3"},
+    };
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(polygonSidesText(typed), shown) << typed;
+}
+
+TEST(PolygonHasSides, ThreeOrMore) {
+    EXPECT_TRUE(polygonHasSides("3"));
+    EXPECT_TRUE(polygonHasSides(" 12"));
+    EXPECT_FALSE(polygonHasSides("2"));
+    EXPECT_FALSE(polygonHasSides(""));
+}
+
+// The drawing starts at (D, 0), goes round every corner back to the start, then ends
+// at the centre.
+TEST(PolygonPath, ClosedPolygonThenCentre) {
+    const auto path = polygonPath(1.0f, 4);
+    ASSERT_EQ(path.size(), 7u);
+    const PolygonPoint expected[] = {{1, 0}, {1, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {0, 0}};
+    for (size_t i = 0; i < path.size(); ++i) {
+        EXPECT_NEAR(path[i].x, expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(path[i].y, expected[i].y, 1e-9) << i;
+    }
+    // Seven sides do not divide 360 evenly; the last corner still closes the polygon.
+    const auto seven = polygonPath(2.0f, 7);
+    ASSERT_EQ(seven.size(), 10u);
+    EXPECT_NEAR(seven[8].x, 2, 1e-9);
+    EXPECT_NEAR(seven[8].y, 0, 1e-9);
+}
+
+TEST(PolygonPath, HugeSideCountsAreDrawnWithBoundedWork) {
+    const PolygonSolution s = solvePolygon("1E9", "1");
+    ASSERT_TRUE(s.ok);
+    EXPECT_EQ(s.diameter, " 1.0000 ");
+    EXPECT_LE(polygonPath(s.barDiameter, s.sides).size(), 4000u);
+}
+
+} // namespace
+} // namespace qm

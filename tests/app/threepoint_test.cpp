@@ -1,0 +1,88 @@
+#include "toolpath/threepoint.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+using Fields = std::array<std::string, 6>;
+
+struct CircleCase {
+    Fields points;
+    const char* x;
+    const char* y;
+    const char* r;
+};
+
+TEST(CircleThroughPoints, CentreAndRadius) {
+    const CircleCase cases[] = {
+        {{"1", "0", "0", "1", "-1", "0"}, "  0.0000", " 0.0000", " 1.0000"},
+        {{"2", "3", "6", "3", "4", "5"}, "  4.0000", " 3.0000", " 2.0000"},
+        {{"4", "7", "1", "4", "7", "4"}, "  4.0000", " 4.0000", " 3.0000"},
+        {{"2.0000", "3.0000", "6.0000", "3.0000", "4.0000", "1.0000"},
+         "  4.0000",
+         " 3.0000",
+         " 2.0000"},
+        // Two points sharing an X, which the slopes from the first point cannot take.
+        {{"0", "1", "0", "-1", "1", "0"}, "  0.0000", " 0.0000", " 1.0000"},
+        {{"0", "1", "1", "0", "0", "-1"}, "  0.0000", " 0.0000", " 1.0000"},
+        {{"5", "9", "5", "1", "9", "5"}, "  5.0000", " 5.0000", " 4.0000"},
+        // The second and third sharing an X is no trouble for the slopes.
+        {{"1", "0", "0", "1", "0", "-1"}, "  0.0000", " 0.0000", " 1.0000"},
+    };
+    for (const CircleCase& c : cases) {
+        const ThreePointCircle circle = circleThroughPoints(c.points);
+        ASSERT_EQ(circle.refusal, nullptr) << c.points[0] << "," << c.points[1];
+        EXPECT_EQ(circle.centreX, c.x) << c.points[0] << "," << c.points[1];
+        EXPECT_EQ(circle.centreY, c.y) << c.points[0] << "," << c.points[1];
+        EXPECT_EQ(circle.radius, c.r) << c.points[0] << "," << c.points[1];
+    }
+}
+
+TEST(CircleThroughPoints, Refusals) {
+    const std::pair<Fields, const char*> cases[] = {
+        {{"0", "0", "1", "1", "2", "2"}, kStraightLine},
+        {{"0", "3", "4", "3", "-7", "3"}, kStraightLine},
+        {{"2", "0", "2", "1", "2", "5"}, kStraightLine},
+        {{"1", "1", "1", "1", "3", "0"}, kSamePoints},
+        {{"1", "1", "3", "0", "1", "1"}, kSamePoints},
+        {{"1", "1", "3", "0", "3", "0"}, kSamePoints},
+        {{"", "", "", "", "", ""}, kSamePoints},
+    };
+    for (const auto& [points, message] : cases) {
+        const ThreePointCircle circle = circleThroughPoints(points);
+        EXPECT_STREQ(circle.refusal, message) << points[0] << "," << points[1];
+        EXPECT_EQ(circle.centreX, "");
+        EXPECT_EQ(circle.radius, "");
+    }
+}
+
+TEST(ThreePointLabels, PointAndResult) {
+    EXPECT_EQ(pointLabelText("2.0000", "3.0000"), "X 2.0000\r\nY 3.0000");
+    const ThreePointCircle circle = circleThroughPoints({"2", "3", "6", "3", "4", "5"});
+    EXPECT_EQ(circleLabelText(circle), "X =   4.0000\r\nY =  3.0000\r\nR =  2.0000");
+}
+
+TEST(ThreePointReport, NineLines) {
+    const std::array<std::string, 9> shown = {"2.0000", "3.0000",   "6.0000",  "3.0000", "4.0000",
+                                              "5.0000", "  4.0000", " 3.0000", " 2.0000"};
+    const std::vector<std::string> expected = {
+        "",
+        std::string(39, ' ') + "3 Point Circle Solution",
+        "",
+        "",
+        "     1st X Postion...   2.0000",
+        "     1st Y Postion...   3.0000",
+        "     2nd X Postion...   6.0000",
+        "     2nd Y Postion...   3.0000",
+        "     3rd X Postion...   4.0000",
+        "     3rd Y Postion...   5.0000",
+        "     X Centre...          4.0000",
+        "     Y Centre...         3.0000",
+        "     Radius...           2.0000",
+    };
+    EXPECT_EQ(transcript(threePointReport(shown)), expected);
+}
+
+} // namespace
+} // namespace qm

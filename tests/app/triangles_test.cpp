@@ -1,0 +1,396 @@
+// The triangle solver in both modes, the sine bar and its gauge blocks, and the
+// printed right-angle solution.
+#include "geometry/triangles.h"
+
+#include "common/numberformat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+using namespace qm;
+
+namespace {
+
+// Sides A, B, C then angles A, B, C, as typed.
+TriangleTexts typed(std::string a, std::string b, std::string c, std::string angA, std::string angB,
+                    std::string angC) {
+    TriangleTexts t;
+    t.sideA = std::move(a);
+    t.sideB = std::move(b);
+    t.sideC = std::move(c);
+    t.angleA = std::move(angA);
+    t.angleB = std::move(angB);
+    t.angleC = std::move(angC);
+    t.labelSideA = "Side A";
+    t.labelSideB = "Side B";
+    t.labelSideC = "Side C";
+    t.labelAngleA = "Angle A";
+    t.labelAngleB = "Angle B";
+    t.labelAngleC = "Angle C";
+    return t;
+}
+
+// Cases are shown by their names.
+template <typename Case>
+requires requires(const Case& k) {
+    k.name;
+}
+std::ostream& operator<<(std::ostream& os, const Case& k) {
+    return os << k.name;
+}
+
+bool sameTexts(const TriangleTexts& x, const TriangleTexts& y) {
+    return x.sideA == y.sideA && x.sideB == y.sideB && x.sideC == y.sideC && x.angleA == y.angleA &&
+           x.angleB == y.angleB && x.angleC == y.angleC && x.labelSideA == y.labelSideA &&
+           x.labelSideB == y.labelSideB && x.labelSideC == y.labelSideC &&
+           x.labelAngleA == y.labelAngleA && x.labelAngleB == y.labelAngleB &&
+           x.labelAngleC == y.labelAngleC;
+}
+
+struct RightCase {
+    const char* name;
+    TriangleTexts given;
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* angB;
+    const char* angC;
+};
+
+class RightTriangleCases : public testing::TestWithParam<RightCase> {};
+
+TEST_P(RightTriangleCases, SolvesFromTheFirstCaseGiven) {
+    const RightCase& k = GetParam();
+    const TriangleSolution s = solveRightTriangle(k.given, false);
+    ASSERT_EQ(s.message, "");
+    EXPECT_EQ(s.texts.sideA, k.a);
+    EXPECT_EQ(s.texts.sideB, k.b);
+    EXPECT_EQ(s.texts.sideC, k.c);
+    EXPECT_EQ(s.texts.angleB, k.angB);
+    EXPECT_EQ(s.texts.angleC, k.angC);
+    EXPECT_EQ(s.texts.angleA, "90.0 deg");
+    EXPECT_EQ(s.texts.labelSideA, k.a);
+    EXPECT_EQ(s.texts.labelSideB, k.b);
+    EXPECT_EQ(s.texts.labelSideC, k.c);
+    EXPECT_EQ(s.texts.labelAngleA, "Angle A");
+    EXPECT_EQ(s.texts.labelAngleC, dmsLabel(leadingNumber(k.angC)));
+    EXPECT_EQ(s.texts.labelAngleB, dmsLabel(leadingNumber(k.angB)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NineCases, RightTriangleCases,
+    testing::Values(RightCase{"BC", typed("", "3", "5", " 90 Deg", "", ""), " 4.0000 ", " 3.0000 ",
+                              " 5.0000 ", " 36.8699 ", " 53.1301 "},
+                    RightCase{"AllSidesTakeBC", typed("10", "3", "5", "", "", ""), " 4.0000 ",
+                              " 3.0000 ", " 5.0000 ", " 36.8699 ", " 53.1301 "},
+                    RightCase{"AC", typed("3", "", "5", "", "", ""), " 3.0000 ", " 4.0000 ",
+                              " 5.0000 ", " 53.1301 ", " 36.8699 "},
+                    RightCase{"AB", typed("3", "4", "", "", "45", "45"), " 3.0000 ", " 4.0000 ",
+                              " 5.0000 ", " 53.1301 ", " 36.8699 "},
+                    RightCase{"AngleCSideC", typed("", "", "10", "", "", "30"), " 5.0000 ",
+                              " 8.6603 ", " 10.0000 ", " 60.0000 ", " 30.0000 "},
+                    RightCase{"AngleCSideB", typed("", "10", "", "", "", "30"), " 5.7735 ",
+                              " 10.0000 ", " 11.5470 ", " 60.0000 ", " 30.0000 "},
+                    RightCase{"AngleCSideA", typed("5", "", "", "", "70", "30"), " 5.0000 ",
+                              " 8.6603 ", " 10.0000 ", " 60.0000 ", " 30.0000 "},
+                    RightCase{"AngleBSideA", typed("5", "", "", "", "60", ""), " 5.0000 ",
+                              " 8.6603 ", " 10.0000 ", " 60.0000 ", " 30.0000 "},
+                    RightCase{"AngleBSideB", typed("", "10", "", "", "60", ""), " 5.7735 ",
+                              " 10.0000 ", " 11.5470 ", " 60.0000 ", " 30.0000 "},
+                    RightCase{"AngleBSideC", typed("", "", "10", "", "60", ""), " 5.0000 ",
+                              " 8.6603 ", " 10.0000 ", " 60.0000 ", " 30.0000 "},
+                    RightCase{"LargeSidesGroup", typed("3000", "4000", "", "", "", ""),
+                              " 3,000.0000 ", " 4,000.0000 ", " 5,000.0000 ", " 53.1301 ",
+                              " 36.8699 "}),
+    [](const testing::TestParamInfo<RightCase>& info) { return std::string(info.param.name); });
+
+TEST(RightTriangle, SketchShowsTheRoundedAngleInDms) {
+    const TriangleSolution s = solveRightTriangle(typed("", "3", "5", "", "", ""), false);
+    EXPECT_EQ(s.texts.labelAngleC, " 53.0748  dms");
+    EXPECT_EQ(dmsLabel(30.5), " 30.3000  dms");
+}
+
+// Right-angle mode with two angles and no side, oblique mode with three sides.
+TEST(TriangleSolver, ValuesThatMatchNoCaseChangeNothing) {
+    const TriangleTexts angles = typed("", "", "", " 90 Deg", "60", "30");
+    const TriangleTexts sides = typed("3", "4", "5", "", "", "");
+    for (const TriangleSolution& s :
+         {solveRightTriangle(angles, false), solveObliqueTriangle(sides, false)}) {
+        EXPECT_EQ(s.message, "");
+        EXPECT_TRUE(sameTexts(s.texts, s.texts.sideA.empty() ? angles : sides));
+    }
+}
+
+TEST(RightTriangle, DmsAnglesAreRewrittenInDegreesBeforeSolving) {
+    TriangleSolution s = solveRightTriangle(typed("", "", "10", " 90 Deg", "", "30.3"), true);
+    EXPECT_EQ(s.texts.angleC, " 30.5000 ");
+    EXPECT_EQ(s.texts.angleB, " 59.5000 ");
+
+    // With no side the conversion alone shows, one blank before a number not negative.
+    s = solveRightTriangle(typed("", "", "", " 90 Deg", "", "30.3"), true);
+    EXPECT_EQ(s.texts.angleC, " 30.5");
+    EXPECT_EQ(s.texts.angleB, " 0");
+    EXPECT_EQ(s.texts.angleA, " 90");
+    s = solveRightTriangle(typed("", "", "", "", "-10.3", "10.1527"), true);
+    EXPECT_EQ(s.texts.angleB, "-10.5");
+    EXPECT_EQ(s.texts.angleC, " 10.2575");
+}
+
+enum class Mode { Right, Oblique };
+
+struct RefusedCase {
+    const char* name;
+    Mode mode;
+    TriangleTexts given;
+    bool dms;
+    const char* message;
+};
+
+class TriangleRefusals : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(TriangleRefusals, SayWhyAndChangeNoField) {
+    const RefusedCase& k = GetParam();
+    const TriangleSolution s = k.mode == Mode::Right ? solveRightTriangle(k.given, k.dms)
+                                                     : solveObliqueTriangle(k.given, k.dms);
+    EXPECT_EQ(s.message, k.message);
+    EXPECT_TRUE(sameTexts(s.texts, k.given));
+}
+
+constexpr Mode kRight = Mode::Right;
+constexpr Mode kOblique = Mode::Oblique;
+
+INSTANTIATE_TEST_SUITE_P(
+    CannotForm, TriangleRefusals,
+    testing::Values(RefusedCase{"HypotenuseShorterThanB", kRight, typed("", "5", "3", "", "", ""),
+                                false, kNotATriangle},
+                    RefusedCase{"HypotenuseEqualToA", kRight, typed("5", "", "5", "", "", ""),
+                                false, kNotATriangle},
+                    RefusedCase{"AngleCOfNinety", kRight, typed("", "", "10", "", "", "90"), false,
+                                kNotATriangle},
+                    RefusedCase{"AngleBOverNinety", kRight, typed("2", "", "", "", "95", ""), false,
+                                kNotATriangle},
+                    RefusedCase{"DmsAngleOfNinety", kRight, typed("", "4", "", "", "", "89.60"),
+                                true, kNotATriangle},
+                    RefusedCase{"HypotenuseOverflows", kRight,
+                                typed("3e38", "3e38", "", "", "", ""), false, kTriangleTooLarge},
+                    RefusedCase{"TinyAngleOverflows", kRight, typed("1", "", "", "", "", "1e-40"),
+                                false, kTriangleTooLarge},
+                    RefusedCase{"AnglesAB180", kOblique, typed("", "", "", "100", "80", ""), false,
+                                kNotATriangle},
+                    RefusedCase{"AngleAOf180", kOblique, typed("10", "", "", "180", "5", ""), false,
+                                kNotATriangle},
+                    RefusedCase{"SideAAnglesOver180", kOblique,
+                                typed("10", "", "", "120", "70", ""), false, kNotATriangle},
+                    RefusedCase{"AnglesAC180", kOblique, typed("", "", "", "120", "", "60"), false,
+                                kNotATriangle},
+                    RefusedCase{"AnglesBCOver180", kOblique, typed("", "", "", "", "90.5", "90"),
+                                false, kNotATriangle},
+                    RefusedCase{"AngleBeyondSingle", kOblique, typed("", "", "", "1e39", "5", ""),
+                                false, kNotATriangle},
+                    RefusedCase{"DmsAnglesOf180", kOblique, typed("", "", "", "89.60", "90", ""),
+                                true, kNotATriangle},
+                    RefusedCase{"SidesOverflow", kOblique, typed("3e38", "", "", "10", "100", ""),
+                                false, kTriangleTooLarge}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST(ObliqueTriangle, SideAAndTwoAnglesGiveTheOtherSides) {
+    TriangleTexts given = typed("10", "", "", "30", "60", "");
+    given.labelAngleC = " Angle C ";
+    const TriangleSolution s = solveObliqueTriangle(given, false);
+    EXPECT_EQ(s.message, "");
+    EXPECT_EQ(s.texts.sideA, " 10.0000 ");
+    EXPECT_EQ(s.texts.angleA, " 30.0000 ");
+    EXPECT_EQ(s.texts.sideB, " 17.3205 ");
+    EXPECT_EQ(s.texts.angleB, " 60.0000 ");
+    EXPECT_EQ(s.texts.sideC, " 20.0000 ");
+    EXPECT_EQ(s.texts.angleC, " 90.0000 ");
+    EXPECT_EQ(s.texts.labelAngleC, " Angle C ");
+    EXPECT_EQ(s.texts.labelSideB, "Side B");
+}
+
+struct ThirdAngleCase {
+    const char* name;
+    TriangleTexts given;
+    TriangleTexts expected;
+};
+
+class ObliqueThirdAngle : public testing::TestWithParam<ThirdAngleCase> {};
+
+TEST_P(ObliqueThirdAngle, FillsTheThirdAngleAndLeavesTheSides) {
+    const ThirdAngleCase& k = GetParam();
+    const TriangleSolution s = solveObliqueTriangle(k.given, false);
+    EXPECT_EQ(s.message, "");
+    EXPECT_TRUE(sameTexts(s.texts, k.expected))
+        << s.texts.angleA << "|" << s.texts.angleB << "|" << s.texts.angleC << "|"
+        << s.texts.labelAngleA << "|" << s.texts.labelAngleB << "|" << s.texts.labelAngleC;
+}
+
+TriangleTexts withAngles(TriangleTexts t, const char* a, const char* b, const char* c) {
+    t.angleA = a;
+    t.angleB = b;
+    t.angleC = c;
+    t.labelAngleA = dmsLabel(leadingNumber(a));
+    t.labelAngleB = dmsLabel(leadingNumber(b));
+    t.labelAngleC = dmsLabel(leadingNumber(c));
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoAngles, ObliqueThirdAngle,
+    testing::Values(
+        ThirdAngleCase{"AB", typed("", "", "", "50", "60", ""),
+                       withAngles(typed("", "", "", "", "", ""), "50", "60", " 70.0000 ")},
+        ThirdAngleCase{"ACWithSideB", typed("", "7", "", "50", "", "60"),
+                       withAngles(typed("", "7", "", "", "", ""), "50", " 70.0000 ", "60")},
+        ThirdAngleCase{"BC", typed("", "", "4", "", "50.5", "60"),
+                       withAngles(typed("", "", "4", "", "", ""), " 69.5000 ", "50.5", "60")}),
+    [](const testing::TestParamInfo<ThirdAngleCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST(ObliqueTriangle, DmsAnglesAreConverted) {
+    const TriangleSolution s = solveObliqueTriangle(typed("", "", "", "50.3", "60.15", ""), true);
+    EXPECT_EQ(s.texts.angleA, " 50.5");
+    EXPECT_EQ(s.texts.angleB, " 60.25");
+    EXPECT_EQ(s.texts.angleC, " 69.2500 ");
+    EXPECT_EQ(s.texts.labelAngleC, " 69.1500  dms");
+}
+
+struct BlockCase {
+    double tenThousandths;
+    std::vector<std::string> listed;
+    bool riser;
+};
+
+void PrintTo(const BlockCase& k, std::ostream* os) {
+    *os << k.tenThousandths;
+}
+
+class GaugeBlocks : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(GaugeBlocks, ListTheStack) {
+    const BlockCase& k = GetParam();
+    const BlockStack stack = selectBlocks(k.tenThousandths);
+    EXPECT_EQ(listedBlocks(stack), k.listed);
+    EXPECT_EQ(stack.riser, k.riser);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, GaugeBlocks,
+    testing::Values(BlockCase{12345, {"   0.1005 ", "   0.1340 ", "   1.0000 "}, false},
+                    BlockCase{6789, {"   0.1009 ", "   0.1280 ", "   0.4500 "}, false},
+                    BlockCase{1500, {"   0.1500 "}, false}, BlockCase{2000, {"   0.2000 "}, false},
+                    BlockCase{1234, {"   0.1004 ", "   0.1230 ", "   0.1000 "}, true},
+                    BlockCase{6123.72, {"   0.1004 ", "   0.1120 ", "   0.4000 "}, false},
+                    BlockCase{872.6, {"   0.1003 ", "   0.1370 ", "   0.0500 "}, true},
+                    BlockCase{0, {"   0.2000 "}, true},
+                    BlockCase{
+                        49999, {"   0.1009 ", "   0.1490 ", "   0.7500 ", "   4.0000 "}, false}),
+    [](const testing::TestParamInfo<BlockCase>& info) {
+        return "Height" + std::to_string(static_cast<long>(info.param.tenThousandths * 100));
+    });
+
+// Every angle a sine bar takes gets blocks from the usual set that add up to the
+// height, or to the height and the 0.2000 riser.
+TEST(GaugeBlocks, EveryAngleGetsAStackOfTheHeight) {
+    for (int hundredths = 0; hundredths < 9000; ++hundredths) {
+        const double angle = hundredths / 100.0;
+        const double r = 5 * std::sin(angle * (4 * std::atan(1.0) / 180)) * 10000;
+        const BlockStack s = selectBlocks(r);
+        // The list shows each block to the nearest ten-thousandth.
+        const double b1 = std::nearbyint(s.b1), b2 = std::nearbyint(s.b2);
+        const double b3 = std::nearbyint(s.b3);
+        const double b4 = s.b4 / 10000 >= 0.1 ? std::nearbyint(s.b4) : 0;
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(b1 + b2 + b3 + b4, std::nearbyint(r) + (s.riser ? 2000 : 0));
+        EXPECT_TRUE(b1 == 0 || (b1 >= 1001 && b1 <= 1009));
+        EXPECT_TRUE(b2 == 0 || (b2 >= 1010 && b2 <= 1500));
+        EXPECT_EQ(std::fmod(b3, 500), 0);
+        EXPECT_GE(b3, 0);
+        EXPECT_LT(b3, 10000);
+        EXPECT_EQ(std::fmod(b4, 10000), 0);
+    }
+}
+
+TEST(SineBar, ThirtyDegrees) {
+    const SineBar bar = sineBar(" 30.0000 ");
+    EXPECT_EQ(bar.message, "");
+    EXPECT_EQ(bar.height, " 2.50000");
+    EXPECT_EQ(bar.blocks, (std::vector<std::string>{"   0.5000 ", "   2.0000 "}));
+    EXPECT_FALSE(bar.riser);
+}
+
+TEST(SineBar, LowAngleNeedsTheRiser) {
+    const SineBar bar = sineBar("1");
+    EXPECT_EQ(bar.height, " .08726");
+    EXPECT_EQ(bar.blocks, (std::vector<std::string>{"   0.1003 ", "   0.1370 ", "   0.0500 "}));
+    EXPECT_TRUE(bar.riser);
+}
+
+TEST(SineBar, AnglesOutsideItsRangeAreRefused) {
+    for (const char* angle : {" 90.0000 ", "135", "-5"}) {
+        const SineBar bar = sineBar(angle);
+        EXPECT_NE(bar.message, "") << angle;
+        EXPECT_TRUE(bar.blocks.empty());
+        EXPECT_EQ(bar.height, "");
+    }
+    EXPECT_EQ(sineBar("90").message, " A 5 inch Sine Bar Cannot be Set to 90.0000 deg ");
+}
+
+std::vector<std::string> reportLines(const TriangleTexts& t, const SineBar& bar) {
+    return transcript(rightTriangleReport(t, bar));
+}
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(TriangleReport, SketchWithValuesThenTheBlocks) {
+    const TriangleSolution s = solveRightTriangle(typed("", "3", "5", "", "", ""), false);
+    const SineBar bar = sineBar("1");
+    const auto lines = reportLines(s.texts, bar);
+    const std::string pad19(19, ' ');
+    const std::string pad34(34, ' ');
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        std::string(29, ' ') + "Right Angle Triangle Solutions",
+        "",
+        "",
+        "",
+        "line 6,1.5 6,3",
+        "line 6,3 2,3",
+        "line 2,3 6,1.5",
+        "@4,3.1  3.0000 ",
+        "@1.25,3.1  53.1301  deg",
+        "@1.15,3.325 (  53.0748  dms )",
+        "@6.1,2.95 90 deg",
+        "@6.1,2.25  4.0000 ",
+        "@6.1,1.325  36.8699  deg",
+        "@6.1,1.55 (  36.5212  dms )",
+        "@3.315,2.125  5.0000 ",
+        "",
+        "@1.25,3.5 ",
+        pad19 + "The Height for a 5 inch Sine Bar at  53.0748  dms is :-   .08726",
+        pad19 + "The Blocks are :-  ",
+        pad34 + "   0.1003 ",
+        pad34 + "   0.1370 ",
+        pad34 + "   0.0500 ",
+        pad34 + "Stack includes 0.2000 riser",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(TriangleReport, NoBlocksNoSineBarLines) {
+    const TriangleTexts t = typed("", "", "", "", "", "");
+    const auto lines = reportLines(t, SineBar{});
+    EXPECT_TRUE(hasLine(lines, "@4,3.1 "));
+    EXPECT_TRUE(hasLine(lines, "@1.25,3.1  deg"));
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_FALSE(hasLine(lines, "@1.25,3.5 "));
+}
+
+} // namespace
