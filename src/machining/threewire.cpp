@@ -2,8 +2,8 @@
 
 #include "common/entrytext.h"
 #include "common/numberformat.h"
+#include "machining/drills.h"
 
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 
@@ -253,13 +253,6 @@ std::string pitchLabelText(ThreadFamily family, std::string_view countText) {
     if (!positive(converted))
         return "";
     return applyPattern(converted, kFinePattern) + (metric ? " TPI " : " pitch ");
-}
-
-std::string upperCased(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
 }
 
 int findThreadSize(const std::vector<Record>& records, std::string_view entry) {

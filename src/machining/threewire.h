@@ -92,7 +92,6 @@ double pitchOfCount(std::string_view countText);
 // The list position of the last designation equal to the upper-cased entry; -1
 // when none is.
 int findThreadSize(const std::vector<Record>& records, std::string_view entry);
-std::string upperCased(std::string_view text);
 
 struct ThreadReportInput {
     std::string family; // the thread list's text

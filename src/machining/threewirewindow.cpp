@@ -1,50 +1,32 @@
 #include "machining/threewirewindow.h"
 
+#include "machining/drills.h"
 #include "ui/colors.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
+#include "ui/fieldarray.h"
+#include "ui/focuswatch.h"
 #include "ui/picturebox.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
 #include "ui/widgets.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 
 namespace {
-
-void setBold(QLabel* label, bool on) {
-    QFont font = label->font();
-    font.setBold(on);
-    label->setFont(font);
-}
-
-// A caption that marks the control being edited: bold and red.
-void markCaption(QLabel* caption, bool editing) {
-    if (!caption)
-        return;
-    setForeColor(caption, editing ? kRed : kBlack);
-    setBold(caption, editing);
-}
-
-bool isLeaving(const QEvent* event) {
-    if (event->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -81,7 +63,19 @@ ThreeWireWindow::ThreeWireWindow(WindowContext context) : CalculatorWindow(conte
     buildPicture(grid);
     buildSearch();
     grid->addWidget(searchFrame_, kFirstFieldRow + 6, kPictureColumn, 6, 1, Qt::AlignTop);
+    reserveBoldCaptionWidth(grid);
     setFirstFocus(threads_);
+}
+
+// A caption turning bold, or relabelled, does not move the fields.
+void ThreeWireWindow::reserveBoldCaptionWidth(QGridLayout* grid) {
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = metrics.horizontalAdvance("Radius at Crest:");
+    for (const std::string& caption : designCaptions())
+        widest = std::max(widest, metrics.horizontalAdvance(qs(caption)));
+    grid->setColumnMinimumWidth(0, widest + 4);
 }
 
 void ThreeWireWindow::buildTop(QGridLayout* grid) {
@@ -111,6 +105,23 @@ void ThreeWireWindow::buildTop(QGridLayout* grid) {
     // Choosing the size already shown fills its fields again too.
     connect(sizes_, &QComboBox::activated, this, &ThreeWireWindow::sizeChosen);
     connect(search_, &QPushButton::clicked, this, &ThreeWireWindow::toggleSearch);
+
+    // The thread list sets the window up for the chosen thread when it is left. When
+    // only the window's activation put the focus there and the choice stands, the
+    // window keeps what it shows.
+    (new FocusWatch(threads_, threadsCaption_))
+        ->onEntered([this] {
+            setBold(threadsCaption_, true);
+            listByActivation_ = activating_;
+        })
+        .onLeft([this] {
+            setBold(threadsCaption_, false);
+            if (!std::exchange(listByActivation_, false))
+                threadListLeft();
+        })
+        .onEnterKey([this] { sendTab(threads_); });
+    connect(threads_, &QComboBox::activated, this, [this] { listByActivation_ = false; });
+    (new FocusWatch(sizes_))->onEnterKey([this] { sendTab(sizes_); });
 }
 
 // The rows in tab order; a field's caption is the label with its index.
@@ -132,10 +143,13 @@ void ThreeWireWindow::buildRows(QGridLayout* grid, int firstRow) {
             fields_[index] = field;
             grid->addWidget(field, row, index == r.internal ? kInternalColumn : kFieldColumn);
             QLabel* caption = index < kThreadCaptionCount ? captions_[index] : nullptr;
-            auto* entry = new EntryField(field);
-            entry->afterEnter([caption] { markCaption(caption, true); });
+            // The caption of the field being edited is bold as well as red.
+            auto* entry = new EntryField(field, caption);
             entry->onLeave([this, index] { fieldLeft(index); });
-            entry->afterLeave([caption] { markCaption(caption, false); });
+            if (caption) {
+                entry->afterEnter([caption] { setBold(caption, true); });
+                entry->afterLeave([caption] { setBold(caption, false); });
+            }
         }
         ++row;
     }
@@ -189,28 +203,9 @@ void ThreeWireWindow::buildSearch() {
     connect(cancel, &QPushButton::clicked, searchFrame_, &QWidget::hide);
 }
 
-// The thread list marks its caption while it has the focus and sets the window up
-// for the chosen thread when it is left.
-bool ThreeWireWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == threads_) {
-        if (event->type() == QEvent::FocusIn) {
-            markCaption(threadsCaption_, true);
-        } else if (isLeaving(event)) {
-            markCaption(threadsCaption_, false);
-            threadListLeft();
-        }
-    }
-    return CalculatorWindow::eventFilter(watched, event);
-}
-
-// Enter in either list moves on as Tab would; the fields route their own Enter.
-bool ThreeWireWindow::windowKeyPress(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* list = threads_->hasFocus() ? threads_ : sizes_->hasFocus() ? sizes_ : nullptr;
-    if (!enter || !list)
-        return false;
-    sendTab(list);
-    return true;
+void ThreeWireWindow::activated() {
+    FlagScope scope(activating_);
+    CalculatorWindow::activated();
 }
 
 ThreadFamily ThreeWireWindow::family() const {

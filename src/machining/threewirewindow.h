@@ -25,9 +25,7 @@ class ThreeWireWindow : public CalculatorWindow {
 public:
     explicit ThreeWireWindow(WindowContext context);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool windowKeyPress(QKeyEvent* event) override;
+    void activated() override;
 
 private:
     void buildTop(QGridLayout* grid);
@@ -35,6 +33,7 @@ private:
     void buildButtons(QGridLayout* grid, int row);
     void buildSearch();
     void buildPicture(QGridLayout* grid);
+    void reserveBoldCaptionWidth(QGridLayout* grid);
 
     ThreadFamily family() const;
     ThreadFields fieldTexts() const;
@@ -68,6 +67,8 @@ private:
     bool basicMode_ = false; // dimensions are computed, not read from the table
     bool sizeListShowing_ = false;
     bool arranging_ = false; // focus moves while the form is rearranged leave fields alone
+    bool activating_ = false;
+    bool listByActivation_ = false; // the thread list has the focus from an activation
 
     QComboBox* threads_;
     QLabel* threadsCaption_;

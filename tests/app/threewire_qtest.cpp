@@ -34,6 +34,7 @@ private:
         auto* threads = control<QComboBox>("cbothread");
         threads->setFocus(Qt::MouseFocusReason);
         threads->setCurrentIndex(index);
+        emit threads->activated(index); // as a choice with the mouse
         QTest::keyClick(threads, Qt::Key_Tab);
         QCoreApplication::processEvents();
     }

@@ -212,7 +212,6 @@ TEST(Search, UpperCasedExactMatchLastWins) {
     EXPECT_EQ(findThreadSize(records, "m8x1.25"), 3);
     EXPECT_EQ(findThreadSize(records, "m6x1"), -1);
     EXPECT_EQ(findThreadSize(records, ""), -1);
-    EXPECT_EQ(upperCased("m8x1.25 unc"), "M8X1.25 UNC");
 }
 
 bool hasLine(const std::vector<std::string>& lines, const std::string& line) {
