@@ -2,6 +2,7 @@
 // driven offscreen with recording services.
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
+#include "testhost.h"
 #include "ui/calculatorwindow.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
@@ -23,17 +24,6 @@
 using namespace qm;
 
 namespace {
-
-// Stands in for the main window so a calculator window can be tested on its own.
-class FakeHost : public WindowHost {
-public:
-    void cascade() override { ++cascades; }
-    void enablePaste() override { pasteEnabled = true; }
-    QSize hostSize() const override { return {800, 600}; }
-    CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-    int cascades = 0;
-    bool pasteEnabled = false;
-};
 
 // Two fields with captions: the first evaluated under the usual pattern, the second
 // plain; Enter in the second presses the button.
@@ -70,7 +60,7 @@ class MachineryTest : public QObject {
 private:
     QTemporaryDir work_;
     std::unique_ptr<RecordingServices> services_;
-    FakeHost host_;
+    test::TestHost host_;
 
     TwoFields* openTwoFields() {
         auto* window = new TwoFields(WindowContext{*services_, host_});

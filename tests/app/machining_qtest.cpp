@@ -4,6 +4,7 @@
 #include "machining/mateditwindow.h"
 #include "machining/speedswindow.h"
 #include "shell/mainwindow.h"
+#include "testhost.h"
 #include "ui/recordingservices.h"
 
 #include <QComboBox>
@@ -27,14 +28,6 @@
 using namespace qm;
 
 namespace {
-
-class FakeHost : public WindowHost {
-public:
-    void cascade() override {}
-    void enablePaste() override {}
-    QSize hostSize() const override { return {800, 600}; }
-    CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-};
 
 const QByteArray kTable =
     "\"Carbon Steel\",\"1018\",\"110\",\"0.004\",\"90\",\"0.003\",\"Low carbon\"\r\n"
@@ -101,7 +94,7 @@ class MachiningTest : public QObject {
 private:
     QTemporaryDir work_;
     std::unique_ptr<RecordingServices> services_;
-    FakeHost host_;
+    test::TestHost host_;
 
     QString tablePath() const { return QDir(work_.path()).filePath("Mat_SF.Dat"); }
 
