@@ -1,5 +1,6 @@
 // The window machinery every calculator shares, and the main window's start-up,
 // driven offscreen with recording services.
+#include "shell/helpviewer.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 #include "testhost.h"
@@ -201,6 +202,26 @@ private slots:
         QCOMPARE(services_->messages().size(), size_t(1));
         QCOMPARE(services_->messages().front().text, text);
         QCOMPARE(services_->messages().front().title, QString("The Quenmark"));
+    }
+
+    void helpOpensAtTheTopicOrNamesAMissingFile() {
+        const QString missing = QDir(work_.path()).filePath("Quenmark.html");
+        HelpViewer absent(*services_, missing);
+        absent.showTopic(2020);
+        QCOMPARE(services_->messages().size(), size_t(1));
+        QVERIFY(services_->messages().front().text.contains(missing));
+        QVERIFY(!absent.isVisible());
+
+        QFile file(missing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><a name=\"topic500\"></a><h1>Contents</h1>"
+                   "<a name=\"topic2020\"></a><h2>Unit Conversions</h2></body></html>");
+        file.close();
+        HelpViewer present(*services_, missing);
+        present.showTopic(2020);
+        QVERIFY(present.isVisible());
+        QCOMPARE(services_->messages().size(), size_t(1));
+        file.remove();
     }
 
     void secondCopyIsRefusedUntilTheFirstEnds() {
