@@ -16,16 +16,7 @@
 
 using namespace qm;
 
-namespace {
-
-template <typename T> T* child(QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-} // namespace
+using qm::test::child;
 
 class DrillFilesTest : public QObject {
     Q_OBJECT

@@ -27,6 +27,8 @@
 
 using namespace qm;
 
+using qm::test::child;
+
 namespace {
 
 const QByteArray kTable =
@@ -78,13 +80,6 @@ private:
     __user_cap_data_struct saved_[2]{};
     bool lowered_ = false;
 };
-
-template <typename T> T* child(QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
 
 } // namespace
 

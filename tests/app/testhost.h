@@ -2,6 +2,9 @@
 
 #include "ui/windowhost.h"
 
+#include <QWidget>
+#include <QtGlobal>
+
 namespace qm::test {
 
 // Stands in for the main window when a calculator window is tested on its own: it
@@ -16,5 +19,13 @@ public:
     int cascades = 0;
     bool pasteEnabled = false;
 };
+
+// A control of a window by its name; a test cannot go on without it.
+template <typename T> T* child(QWidget* window, const QString& name) {
+    T* found = window->findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
 
 } // namespace qm::test
