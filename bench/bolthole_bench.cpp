@@ -3,6 +3,7 @@
 #include "toolpath/bolthole.h"
 #include "toolpath/boltholewindow.h"
 #include "ui/recordingservices.h"
+#include "ui/standalonehost.h"
 #include "ui/windowhost.h"
 
 #include <QApplication>
@@ -12,14 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class BenchHost : public qm::WindowHost {
-public:
-    void cascade() override {}
-    void enablePaste() override {}
-    QSize hostSize() const override { return {1024, 720}; }
-    qm::CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-};
 
 void fill(qm::BoltHoleWindow& window, int holes) {
     const std::pair<const char*, QString> entries[] = {
@@ -41,7 +34,7 @@ BENCHMARK(BM_PatternLogic)->Arg(1000)->Unit(benchmark::kMillisecond);
 // `paint` also the event loop until both are painted.
 void runWindowCalc(benchmark::State& state, bool paint) {
     qm::RecordingServices services(QDir::tempPath());
-    BenchHost host;
+    qm::StandaloneHost host;
     qm::BoltHoleWindow window(qm::WindowContext{services, host});
     window.show();
     QCoreApplication::processEvents();

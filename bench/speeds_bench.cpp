@@ -2,6 +2,7 @@
 // file read, the sort on grade, the grid filled and the first paint, offscreen.
 #include "machining/speedswindow.h"
 #include "ui/recordingservices.h"
+#include "ui/standalonehost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,14 +16,6 @@
 #include <string>
 
 namespace {
-
-class BenchHost : public qm::WindowHost {
-public:
-    void cascade() override {}
-    void enablePaste() override {}
-    QSize hostSize() const override { return {1024, 720}; }
-    qm::CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-};
 
 // A table of `count` records with grades in no particular order, as a user's
 // accumulated file would be.
@@ -46,7 +39,7 @@ void BM_OpenSpeedsWindow(benchmark::State& state) {
     file.write(QByteArray::fromStdString(materialFile(static_cast<int>(state.range(0)))));
     file.close();
     qm::RecordingServices services(folder.path());
-    BenchHost host;
+    qm::StandaloneHost host;
     for (auto _ : state) {
         auto window = std::make_unique<qm::SpeedsWindow>(qm::WindowContext{services, host});
         window->show();

@@ -202,7 +202,7 @@ std::size_t countPlaceholders(std::string_view text) {
 
 // ---- Reading numbers ----
 
-std::string_view trimBlanks(std::string_view text) {
+std::string_view trimWhitespace(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -238,7 +238,7 @@ std::size_t readDigits(std::string_view text, std::size_t pos, std::string& plai
 // Checks the whole text as one number and leaves it in plain form ("-1250.5e3")
 // in plain; false when it is not one.
 bool readWholeNumber(std::string_view text, std::string& plain) {
-    text = trimBlanks(text);
+    text = trimWhitespace(text);
     std::size_t pos = 0;
     if (pos < text.size() && isSign(text[pos])) {
         if (text[pos] == '-') {

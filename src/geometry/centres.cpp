@@ -2,7 +2,7 @@
 
 #include "common/angles.h"
 #include "common/numberformat.h"
-#include "geometry/blanks.h"
+#include "common/text.h"
 
 #include <cmath>
 

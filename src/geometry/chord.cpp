@@ -3,7 +3,7 @@
 #include "common/angles.h"
 #include "common/entrytext.h"
 #include "common/numberformat.h"
-#include "geometry/blanks.h"
+#include "common/text.h"
 
 #include <cmath>
 #include <optional>

@@ -25,12 +25,6 @@ constexpr int kSide = 3;
 
 constexpr const char* kTooFewSides = "Polygon Must Have at Least Three(3) Sides";
 
-void setBold(QLabel* label, bool on) {
-    QFont font = label->font();
-    font.setBold(on);
-    label->setFont(font);
-}
-
 } // namespace
 
 PolygonWindow::PolygonWindow(WindowContext context) : CalculatorWindow(context, "frmPolygon") {

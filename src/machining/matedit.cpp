@@ -1,17 +1,11 @@
 #include "machining/matedit.h"
 
 #include "common/numberformat.h"
+#include "common/text.h"
 
 namespace qm {
 
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The first field that the data file cannot hold: a double quote ends a field and a
 // line break ends a record.
@@ -31,11 +25,12 @@ std::string unwritableMessage(std::size_t field) {
 } // namespace
 
 std::string recordFieldText(int recordField, std::string_view text) {
-    return recordField == 0 ? std::string(trimmed(text)) : editorFieldText(recordField - 1, text);
+    return recordField == 0 ? std::string(trimBlanks(text))
+                            : editorFieldText(recordField - 1, text);
 }
 
 std::string editorFieldText(int field, std::string_view text) {
-    const std::string_view plain = trimmed(text);
+    const std::string_view plain = trimBlanks(text);
     if (field >= 1 && field <= 5)
         return applyPattern(plain, " ##,##0.0000 ");
     return std::string(plain);

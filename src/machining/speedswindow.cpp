@@ -47,12 +47,6 @@ QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& titl
     return frame;
 }
 
-void setBold(QWidget* widget, bool bold) {
-    QFont font = widget->font();
-    font.setBold(bold);
-    widget->setFont(font);
-}
-
 } // namespace
 
 SpeedsWindow::SpeedsWindow(WindowContext context) : CalculatorWindow(context, "frmspeed") {

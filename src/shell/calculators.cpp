@@ -10,6 +10,7 @@
 #include "machining/speedswindow.h"
 #include "machining/tapdrillwindow.h"
 #include "machining/threadmillwindow.h"
+#include "machining/threewirewindow.h"
 #include "stock/convertwindow.h"
 #include "stock/materialweightwindow.h"
 #include "stock/numberofbarswindow.h"
@@ -37,6 +38,7 @@ const std::map<QString, Factory>& factories() {
     // clang-format off
     static const std::map<QString, Factory> kFactories = {
         {"frm3pointcircle", &make<ThreePointWindow>},
+        {"frm3wire", &make<ThreeWireWindow>},
         {"frmbolthole", &make<BoltHoleWindow>},
         {"frmcentrs", &make<CentresWindow>},
         {"frmChamfer", &make<ChamferWindow>},

@@ -6,7 +6,7 @@
 namespace qm {
 
 int helpContextForTitle(const QString& title) {
-    static const std::array<std::pair<const char*, int>, 22> kTopics = {{
+    static const std::array<std::pair<const char*, int>, 24> kTopics = {{
         {"Bolt Holes", 6120},
         {"Drill Out a Slug", 6120},
         {"Centres", 2060},
@@ -29,6 +29,9 @@ int helpContextForTitle(const QString& title) {
         {"Thread Milling Feeds", 4140},
         {"Line Extended", 6130},
         {"Number of Bars Required", 2030},
+        // The titles these two windows actually carry.
+        {"Number of Bars?", 2030},
+        {"Drill Out Centre", 6120},
     }};
     for (const auto& [topicTitle, context] : kTopics)
         if (title == QLatin1String(topicTitle))

@@ -22,12 +22,6 @@ namespace {
 const char* const kDesignCaptions[] = {"Width : ", "Height : ", "Length : ", "Wall Thickness",
                                        "Cost/lb : "};
 
-void setBold(QLabel* label, bool on) {
-    QFont font = label->font();
-    font.setBold(on);
-    label->setFont(font);
-}
-
 // Rows of the form: the lists, the five fields, the three results, the buttons.
 constexpr int kFirstFieldRow = 1;
 constexpr int kFirstResultRow = kFirstFieldRow + 5;

@@ -1,23 +1,12 @@
 #include "toolpath/fieldtext.h"
 
 #include "common/numberformat.h"
+#include "common/text.h"
 
 namespace qm {
 
-namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
-
 std::string trimmedPatternText(std::string_view text, std::string_view pattern) {
-    return applyPattern(trimmed(text), pattern);
+    return applyPattern(trimBlanks(text), pattern);
 }
 
 float singleValue(std::string_view text) {

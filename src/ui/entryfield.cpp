@@ -2,7 +2,7 @@
 
 #include "common/entrytext.h"
 #include "common/numberformat.h"
-#include "ui/colors.h"
+#include "ui/focuswatch.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,7 +13,10 @@ namespace qm {
 
 EntryField::EntryField(QLineEdit* edit, QLabel* caption)
     : QObject(edit), edit_(edit), caption_(caption) {
-    edit_->installEventFilter(this);
+    (new FocusWatch(edit, caption))
+        ->onEntered([this] { entered(); })
+        .onLeft([this] { left(); })
+        .onEnterKey([this] { enterPressed(); });
 }
 
 EntryField& EntryField::evaluated(bool on) {
@@ -60,54 +63,13 @@ double EntryField::value() const {
     return fieldValue(edit_);
 }
 
-bool EntryField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != edit_)
-        return false;
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        entered();
-        break;
-    case QEvent::FocusOut:
-        // A menu or another program taking the focus is not leaving the field.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-            left();
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            enterPressed();
-            return true;
-        }
-        break;
-    }
-    case QEvent::KeyRelease: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-    default:
-        break;
-    }
-    return false;
-}
-
 void EntryField::entered() {
-    inField_ = true;
-    if (caption_)
-        setForeColor(caption_, kRed);
     SelectAllText(edit_);
     if (afterEnter_)
         afterEnter_();
 }
 
 void EntryField::left() {
-    // When a leave handler moves the focus on, the field the focus was heading for
-    // loses it without ever having had it: it was never entered, so it is not left.
-    if (!inField_)
-        return;
-    inField_ = false;
-    if (caption_)
-        setForeColor(caption_, kBlack);
     if (onLeave_)
         onLeave_();
     else

@@ -38,9 +38,6 @@ public:
     QLineEdit* edit() const { return edit_; }
     QLabel* caption() const { return caption_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void entered();
     void left();
@@ -54,7 +51,6 @@ private:
     std::function<void()> onLeave_;
     std::function<void()> afterLeave_;
     std::function<void()> afterEnter_;
-    bool inField_ = false;
 };
 
 // Moves the focus on from `from` as a Tab key stroke would.

@@ -44,10 +44,4 @@ void FieldArray::reserveBoldCaptions() {
     }
 }
 
-void setBold(QWidget* widget, bool on) {
-    QFont font = widget->font();
-    font.setBold(on);
-    widget->setFont(font);
-}
-
 } // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,8 +45,5 @@ private:
     std::vector<QLineEdit*> fields_;
     std::vector<QLabel*> captions_;
 };
-
-// The caption of the field being edited is also bold in some windows.
-void setBold(QWidget* widget, bool on);
 
 } // namespace qm

@@ -43,6 +43,7 @@ bool FocusWatch::eventFilter(QObject* watched, QEvent* event) {
         return false;
     switch (event->type()) {
     case QEvent::FocusIn:
+        inControl_ = true;
         if (caption_)
             setForeColor(caption_, kRed);
         if (entered_)
@@ -52,6 +53,12 @@ bool FocusWatch::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
             break;
+        // When a leave action moves the focus on, the control the focus was heading
+        // for loses it without ever having had it: it was never entered, so it is
+        // not left.
+        if (!inControl_)
+            break;
+        inControl_ = false;
         if (caption_)
             setForeColor(caption_, kBlack);
         if (left_)

@@ -31,6 +31,7 @@ private:
     std::function<void()> entered_;
     std::function<void()> left_;
     std::function<void()> enterKey_;
+    bool inControl_ = false;
 };
 
 } // namespace qm

@@ -29,4 +29,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) 
     return label;
 }
 
+void setBold(QWidget* widget, bool on) {
+    QFont font = widget->font();
+    font.setBold(on);
+    widget->setFont(font);
+}
+
 } // namespace qm

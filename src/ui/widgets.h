@@ -17,4 +17,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QLineEdit* makeField(QWidget* parent, const QString& name);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption);
 
+// Bold on or off, the rest of the font kept.
+void setBold(QWidget* widget, bool on);
+
 } // namespace qm

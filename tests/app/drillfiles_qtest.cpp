@@ -3,6 +3,7 @@
 // makes a new drill table.
 #include "machining/drilleditwindow.h"
 #include "machining/tapdrillwindow.h"
+#include "testhost.h"
 #include "ui/recordingservices.h"
 
 #include <QComboBox>
@@ -15,24 +16,7 @@
 
 using namespace qm;
 
-namespace {
-
-class NoHost : public WindowHost {
-public:
-    void cascade() override {}
-    void enablePaste() override {}
-    QSize hostSize() const override { return {800, 600}; }
-    CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-};
-
-template <typename T> T* child(QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-} // namespace
+using qm::test::child;
 
 class DrillFilesTest : public QObject {
     Q_OBJECT
@@ -40,7 +24,7 @@ class DrillFilesTest : public QObject {
 private:
     std::unique_ptr<QTemporaryDir> empty_;
     std::unique_ptr<RecordingServices> services_;
-    NoHost host_;
+    test::TestHost host_;
 
     template <typename Window> std::unique_ptr<Window> open() {
         auto window = std::make_unique<Window>(WindowContext{*services_, host_});

@@ -1,7 +1,9 @@
 // The window machinery every calculator shares, and the main window's start-up,
 // driven offscreen with recording services.
+#include "shell/helpviewer.h"
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
+#include "testhost.h"
 #include "ui/calculatorwindow.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
@@ -23,17 +25,6 @@
 using namespace qm;
 
 namespace {
-
-// Stands in for the main window so a calculator window can be tested on its own.
-class FakeHost : public WindowHost {
-public:
-    void cascade() override { ++cascades; }
-    void enablePaste() override { pasteEnabled = true; }
-    QSize hostSize() const override { return {800, 600}; }
-    CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-    int cascades = 0;
-    bool pasteEnabled = false;
-};
 
 // Two fields with captions: the first evaluated under the usual pattern, the second
 // plain; Enter in the second presses the button.
@@ -70,7 +61,7 @@ class MachineryTest : public QObject {
 private:
     QTemporaryDir work_;
     std::unique_ptr<RecordingServices> services_;
-    FakeHost host_;
+    test::TestHost host_;
 
     TwoFields* openTwoFields() {
         auto* window = new TwoFields(WindowContext{*services_, host_});
@@ -211,6 +202,26 @@ private slots:
         QCOMPARE(services_->messages().size(), size_t(1));
         QCOMPARE(services_->messages().front().text, text);
         QCOMPARE(services_->messages().front().title, QString("The Quenmark"));
+    }
+
+    void helpOpensAtTheTopicOrNamesAMissingFile() {
+        const QString missing = QDir(work_.path()).filePath("Quenmark.html");
+        HelpViewer absent(*services_, missing);
+        absent.showTopic(2020);
+        QCOMPARE(services_->messages().size(), size_t(1));
+        QVERIFY(services_->messages().front().text.contains(missing));
+        QVERIFY(!absent.isVisible());
+
+        QFile file(missing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><a name=\"topic500\"></a><h1>Contents</h1>"
+                   "<a name=\"topic2020\"></a><h2>Unit Conversions</h2></body></html>");
+        file.close();
+        HelpViewer present(*services_, missing);
+        present.showTopic(2020);
+        QVERIFY(present.isVisible());
+        QCOMPARE(services_->messages().size(), size_t(1));
+        file.remove();
     }
 
     void secondCopyIsRefusedUntilTheFirstEnds() {

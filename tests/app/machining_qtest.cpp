@@ -4,6 +4,7 @@
 #include "machining/mateditwindow.h"
 #include "machining/speedswindow.h"
 #include "shell/mainwindow.h"
+#include "testhost.h"
 #include "ui/recordingservices.h"
 
 #include <QComboBox>
@@ -26,15 +27,9 @@
 
 using namespace qm;
 
-namespace {
+using qm::test::child;
 
-class FakeHost : public WindowHost {
-public:
-    void cascade() override {}
-    void enablePaste() override {}
-    QSize hostSize() const override { return {800, 600}; }
-    CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-};
+namespace {
 
 const QByteArray kTable =
     "\"Carbon Steel\",\"1018\",\"110\",\"0.004\",\"90\",\"0.003\",\"Low carbon\"\r\n"
@@ -86,13 +81,6 @@ private:
     bool lowered_ = false;
 };
 
-template <typename T> T* child(QWidget* window, const QString& name) {
-    T* found = window->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
 } // namespace
 
 class MachiningTest : public QObject {
@@ -101,7 +89,7 @@ class MachiningTest : public QObject {
 private:
     QTemporaryDir work_;
     std::unique_ptr<RecordingServices> services_;
-    FakeHost host_;
+    test::TestHost host_;
 
     QString tablePath() const { return QDir(work_.path()).filePath("Mat_SF.Dat"); }
 

@@ -1,4 +1,5 @@
 // What the tool-path windows draw: the drive scenarios cannot see into a picture.
+#include "testhost.h"
 #include "toolpath/arccentrewindow.h"
 #include "toolpath/intersectwindow.h"
 #include "toolpath/threepointwindow.h"
@@ -18,14 +19,6 @@
 using namespace qm;
 
 namespace {
-
-class FakeHost : public WindowHost {
-public:
-    void cascade() override {}
-    void enablePaste() override {}
-    QSize hostSize() const override { return {800, 600}; }
-    CalculatorWindow* findCalculator(const QString&) const override { return nullptr; }
-};
 
 using Item = PictureBox::Item;
 using Kind = PictureBox::Kind;
@@ -53,7 +46,7 @@ class ToolpathDrawingsTest : public QObject {
 private:
     QTemporaryDir work_;
     std::unique_ptr<RecordingServices> services_;
-    FakeHost host_;
+    test::TestHost host_;
 
     template <typename Window> std::unique_ptr<Window> open() {
         auto window = std::make_unique<Window>(WindowContext{*services_, host_});

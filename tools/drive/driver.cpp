@@ -227,6 +227,8 @@ Driver::Result Driver::step(const Step& s) {
     Result result;
     if (s.command.startsWith("expect"))
         return expect(s);
+    if (s.command == "snapshot")
+        return snapshot(s.args);
     if (s.command == "click" || s.command == "dblclick")
         result = click(s.args, s.command == "dblclick");
     else if (auto found = kCommands.find(s.command); found != kCommands.end())
@@ -461,6 +463,16 @@ Driver::Result Driver::tick(const QStringList& args) {
         QCoreApplication::sendEvent(timer, &event);
         settle();
     }
+    return std::nullopt;
+}
+
+// Not a check: saves a picture of the main window, for a developer to look at.
+Driver::Result Driver::snapshot(const QStringList& args) {
+    if (args.isEmpty() || !top_)
+        return Failure{"snapshot needs a file name"};
+    settle();
+    if (!top_->grab().save(QDir(scenarioDir_).absoluteFilePath(args.first())))
+        return Failure{"cannot save " + args.first()};
     return std::nullopt;
 }
 

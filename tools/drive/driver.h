@@ -56,6 +56,7 @@ private:
     Result clock(const QStringList& args);
     Result tick(const QStringList& args);
     Result data(const QStringList& args);
+    Result snapshot(const QStringList& args);
     Result expect(const Step& step);
 
     QObject* findObject(const QString& name) const;
