@@ -67,6 +67,14 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
         menus_.value("mnugcode")->menuAction()->setVisible(true);
 }
 
+// Destroying a shown window hides its children only after this class is gone; the
+// client area's activation signal and the application's key filter must not reach it
+// then.
+MainWindow::~MainWindow() {
+    disconnect(area_, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
+}
+
 void MainWindow::buildMenus() {
     for (const MenuEntry& entry : menuEntries())
         addMenuEntry(entry);

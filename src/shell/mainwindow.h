@@ -23,6 +23,7 @@ class MainWindow : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:
     explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Runs the command of a menu item by its name, hidden or disabled ones too.
     bool runMenuCommand(const QString& name);

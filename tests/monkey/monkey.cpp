@@ -614,8 +614,11 @@ QString Monkey::act(QWidget* window, const std::function<QWidget*()>& reopen) {
     case LeftRight:
         return pick(2) ? pressKey(window, Qt::Key_Left, Qt::NoModifier, "", "Left")
                        : pressKey(window, Qt::Key_Right, Qt::NoModifier, "", "Right");
-    case Space:
-        return pressKey(window, Qt::Key_Space, Qt::NoModifier, " ", "Space");
+    case Space: {
+        const QString done = pressKey(window, Qt::Key_Space, Qt::NoModifier, " ", "Space");
+        noteTyping();
+        return done;
+    }
     case Escape:
         return pressKey(window, Qt::Key_Escape, Qt::NoModifier, "\x1b", "Escape");
     case CloseKey:
