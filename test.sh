@@ -17,5 +17,8 @@ qm_install "${QM_PACKAGES[@]}" || exit 1
 qm_build "$build_dir" "${options[@]}" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
+# Sanitizer reports end the test that makes them; leaks are reported too (the suite
+# is leak-free, Qt's own caches included).
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd "$build_dir" && ctest --output-on-failure -j2 --timeout 600

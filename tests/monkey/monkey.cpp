@@ -217,7 +217,6 @@ public:
     void runMain(const QString& only, long eventsWanted);
     void runCalender(long events);
     int report() const;
-    long events() const { return events_; }
 
 private:
     // Opening and closing
@@ -266,7 +265,6 @@ private:
     MonkeyServices services_;
     Watchdog watchdog_;
     std::unique_ptr<MainWindow> main_;
-    QString previousDir_;
     long events_ = 0;
     std::deque<QString> recent_;
     // The texts the user left in fields since the window opened. A control showing one
@@ -276,7 +274,6 @@ private:
     std::set<QString> faultsSeen_;
     QStringList faults_;
     QStringList skipped_;
-    int modalFaults_ = 0;
 };
 
 // Each window starts from the shipped tables: what the monkey saved in an editor is
@@ -295,7 +292,6 @@ bool Monkey::prepare(const QString& shippedData) {
         return false;
     shippedData_ = shippedData;
     resetData();
-    previousDir_ = QDir::currentPath();
     QDir::setCurrent(work_.path());
 
     // A modal loop blocks the run inside a widget; this timer runs within it, records
@@ -322,7 +318,6 @@ void Monkey::checkModal(const QString& where) {
         auto* dialog = qobject_cast<QDialog*>(w);
         if (!dialog || !dialog->isVisible())
             continue;
-        ++modalFaults_;
         fault(where, w->metaObject()->className(), w->windowTitle());
         dialog->done(0);
     }
