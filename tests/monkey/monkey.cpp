@@ -723,8 +723,10 @@ void Monkey::runMain(const QString& only, long eventsWanted) {
         }
     }
 
-    const long perTarget = std::max<long>(1, eventsWanted / static_cast<long>(targets.size()));
-    for (const Target& target : targets) {
+    const long count = static_cast<long>(targets.size());
+    for (long t = 0; t < count; ++t) {
+        const Target& target = targets[static_cast<size_t>(t)];
+        const long perTarget = std::max<long>(1, eventsWanted / count + (t < eventsWanted % count));
         const QString label =
             target.command.isEmpty() ? target.window : target.command + " " + target.window;
         std::printf("%-40s %ld events\n", qPrintable(label), perTarget);
