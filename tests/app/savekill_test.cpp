@@ -195,39 +195,32 @@ protected:
         EXPECT_EQ(temporaries(), std::vector<std::string>{});
     }
 
+    void killAndCheck(Saver saver, const std::string& name, const std::vector<Record>& before,
+                      const std::vector<Record>& after, const char* what) {
+        const std::string oldText = formatDataText(before);
+        writeFile(folder / name, oldText);
+        Outcome outcome;
+        killRepeatedly(saver, name, oldText, formatDataText(after), outcome);
+        saveOnce(saver);
+        std::printf("%s: %d kills, %d old, %d new, %d in the middle of a save\n", what, kKills,
+                    outcome.oldSeen, outcome.newSeen, outcome.killedMidSave);
+        EXPECT_GT(outcome.newSeen, 0);
+        EXPECT_GT(outcome.killedMidSave, 0);
+    }
+
     fs::path folder;
 };
 
 TEST_F(KilledSave, MaterialTableIsAlwaysTheOldOrTheNewWholeTable) {
-    const std::string oldText = formatDataText(materialTable());
     std::vector<Record> added = materialTable();
     added.push_back(kAddedMaterial);
-    const std::string newText = formatDataText(added);
-    writeFile(folder / kMaterialFile, oldText);
-
-    Outcome outcome;
-    killRepeatedly(&saveMaterials, kMaterialFile, oldText, newText, outcome);
-    saveOnce(&saveMaterials);
-    std::printf("material table: %d kills, %d old, %d new, %d in the middle of a save\n", kKills,
-                outcome.oldSeen, outcome.newSeen, outcome.killedMidSave);
-    EXPECT_GT(outcome.newSeen, 0);
-    EXPECT_GT(outcome.killedMidSave, 0);
+    killAndCheck(&saveMaterials, kMaterialFile, materialTable(), added, "material table");
 }
 
 TEST_F(KilledSave, DrillTableIsAlwaysTheOldOrTheNewWholeTable) {
-    const std::string oldText = formatDataText(drillTable());
     std::vector<Record> renamed = drillTable();
     renamed.front()[1] = "#0 renamed";
-    const std::string newText = formatDataText(renamed);
-    writeFile(folder / kDrillFile, oldText);
-
-    Outcome outcome;
-    killRepeatedly(&saveDrills, kDrillFile, oldText, newText, outcome);
-    saveOnce(&saveDrills);
-    std::printf("drill table: %d kills, %d old, %d new, %d in the middle of a save\n", kKills,
-                outcome.oldSeen, outcome.newSeen, outcome.killedMidSave);
-    EXPECT_GT(outcome.newSeen, 0);
-    EXPECT_GT(outcome.killedMidSave, 0);
+    killAndCheck(&saveDrills, kDrillFile, drillTable(), renamed, "drill table");
 }
 
 } // namespace

@@ -224,6 +224,7 @@ private:
     QWidget* currentWindow(const Target& target);
     void closeAll();
 
+    void step(QWidget* window, const QString& where, const std::function<QWidget*()>& reopen);
     // One random event in a window; returns what it did.
     QString act(QWidget* window, const std::function<QWidget*()>& reopen);
     QString typeText(QWidget* window, const QString& text);
@@ -689,6 +690,22 @@ void Monkey::closeAll() {
     userTexts_.clear();
 }
 
+// One event, then what every event is followed by: the queued work done, menus shut,
+// no dialog left open.
+void Monkey::step(QWidget* window, const QString& where, const std::function<QWidget*()>& reopen) {
+    watchdog_.beat(where + " event " + QString::number(events_ + 1));
+    const QString done = act(window, reopen);
+    ++events_;
+    recent_.push_back(QString::number(events_) + " " + done);
+    if (recent_.size() > 15)
+        recent_.pop_front();
+    if (trace_)
+        std::printf("  %ld %s\n", events_, qPrintable(done));
+    settle();
+    closePopups();
+    checkModal(where);
+}
+
 void Monkey::runMain(const QString& only, long eventsWanted) {
     main_ = std::make_unique<MainWindow>(services_);
     main_->show();
@@ -739,18 +756,8 @@ void Monkey::runMain(const QString& only, long eventsWanted) {
                 fault(label, "window", "did not open");
                 break;
             }
-            const QString where = label + " [" + window->objectName() + "]";
-            watchdog_.beat(where + " event " + QString::number(events_ + 1));
-            const QString done = act(window, [&] { return openTarget(target); });
-            ++events_;
-            recent_.push_back(QString::number(events_) + " " + done);
-            if (recent_.size() > 15)
-                recent_.pop_front();
-            if (trace_)
-                std::printf("  %ld %s\n", events_, qPrintable(done));
-            settle();
-            closePopups();
-            checkModal(where);
+            step(window, label + " [" + window->objectName() + "]",
+                 [&] { return openTarget(target); });
             QMdiSubWindow* active = main_->mdiArea()->activeSubWindow();
             if (active && active->widget())
                 scan(active->widget(), label + " [" + active->widget()->objectName() + "]");
@@ -788,18 +795,7 @@ void Monkey::runCalender(long eventsWanted) {
                 windows.append(w);
         QWidget* window = windows.isEmpty() ? reopen() : windows[pick(windows.size())];
         QApplication::setActiveWindow(window);
-        const QString where = "calender [" + window->objectName() + "]";
-        watchdog_.beat(where + " event " + QString::number(events_ + 1));
-        const QString done = act(window, reopen);
-        ++events_;
-        recent_.push_back(QString::number(events_) + " " + done);
-        if (recent_.size() > 15)
-            recent_.pop_front();
-        if (trace_)
-            std::printf("  %ld %s\n", events_, qPrintable(done));
-        settle();
-        closePopups();
-        checkModal(where);
+        step(window, "calender [" + window->objectName() + "]", reopen);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 scan(w, "calender [" + w->objectName() + "]");
