@@ -1,5 +1,6 @@
 #include "calender/datefinder.h"
 
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 
 #include <algorithm>
@@ -129,10 +130,7 @@ std::optional<CivilDate> moveDate(IntervalType type, long long count, const Civi
 std::optional<long long> intervalCount(const std::string& text) {
     if (!isNumericText(text))
         return std::nullopt;
-    // "1,000" is a thousand: the group separators go before the number is read.
-    std::string digits = text;
-    std::erase(digits, ',');
-    const double value = std::round(leadingNumber(digits));
+    const double value = std::round(fieldNumber(text)); // "1,000" is a thousand
     if (!std::isfinite(value) || std::abs(value) > static_cast<double>(kMaxCount))
         return std::nullopt;
     return static_cast<long long>(value);

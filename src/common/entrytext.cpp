@@ -2,19 +2,53 @@
 
 #include "common/evaluator.h"
 #include "common/numberformat.h"
+#include "common/text.h"
 
 namespace qm {
 
+namespace {
+
+std::string notANumber(std::string_view text, std::string_view why) {
+    std::string reason = "'";
+    reason += text;
+    reason += "' is not a number: ";
+    reason += why;
+    return reason;
+}
+
+} // namespace
+
+FieldReading readField(std::string_view text) {
+    const std::string_view entry = trimBlanks(text);
+    if (entry.empty())
+        return {};
+    if (isNumericText(entry))
+        return {numericTextValue(entry), true, {}};
+    // The evaluator has no use for a comma, so it would only say "syntax error"; the
+    // user more likely typed a decimal comma, which deserves its own reason.
+    if (entry.find(',') != std::string_view::npos)
+        return {0, false, notANumber(entry, "a comma stands only between groups of three digits")};
+    Evaluation evaluation = evaluateEntry(entry);
+    if (evaluation.fault == EntryFault::None)
+        return {evaluation.value, true, {}};
+    if (evaluation.fault == EntryFault::NoAnswer)
+        return {0, false, std::move(evaluation.message)};
+    // A field that keeps its text has always read a number followed by a word ("12
+    // holes") as that number; an evaluated field shows 0 for it (evaluatedText).
+    return {leadingNumber(entry), false, notANumber(entry, evaluation.message)};
+}
+
+double fieldNumber(std::string_view text) {
+    return readField(text).value;
+}
+
 std::string evaluatedText(std::string_view text) {
-    return standardText(Evaluate(text));
+    const FieldReading reading = readField(text);
+    return standardText(reading.valid ? reading.value : 0);
 }
 
 std::string leftFieldText(std::string_view text, bool evaluated, std::string_view pattern) {
     std::string result = evaluated ? evaluatedText(text) : std::string(text);
-    // A number the field already shows with group separators is no expression, but
-    // passing through the field must not turn 1,250.0000 into 0.
-    if (evaluated && isNumericText(text) && text.find(',') != std::string_view::npos)
-        result = standardText(shownNumber(text));
     if (!pattern.empty())
         result = applyPattern(std::string_view(result), pattern);
     return result;

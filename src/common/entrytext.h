@@ -5,11 +5,34 @@
 
 namespace qm {
 
+// What a field's text holds as a number. Every calculation reads a field this one way.
+struct FieldReading {
+    double value = 0;
+    bool valid = true;  // false: the entry is no number (see readField for its value)
+    std::string reason; // why it is invalid, in plain words; empty when valid
+};
+
+// Reads a field's text:
+// - blanks around it are ignored, and an empty text is 0;
+// - a number as the program writes one reads whole, thousands groups, the blank after
+//   a minus sign and an exponent included: "1,250.0000", "- 1,250.0000", "1.5E-07";
+// - a comma anywhere else makes the entry invalid ("3,5", "12,34", "1,2,3"), so a
+//   decimal comma typed by mistake never reads as a number ten times too large;
+// - any other text is an expression: "3/8" is 0.375, "1 1/2" is 1.5, "2*3" is 6;
+// - an expression without a finite answer ("1/0") is invalid and reads 0; text that is
+//   no expression at all is invalid and reads its leading number ("12 holes" is 12,
+//   "abc" is 0), as a field that keeps its text always has.
+FieldReading readField(std::string_view text);
+
+// The value readField gives: the number a field holds, 0 when it holds none.
+double fieldNumber(std::string_view text);
+
+// The standard text of the number a field holds ("3/8" gives "0.375", "1,250.0000"
+// gives "1250"), "0" for any invalid entry: what an evaluated field shows once left.
+std::string evaluatedText(std::string_view text);
+
 // What an entry field shows once it is left: evaluated fields hold the standard text
 // of their value, formatted fields the value under their display pattern.
 std::string leftFieldText(std::string_view text, bool evaluated, std::string_view pattern);
-
-// The standard text of the evaluated entry ("3/8" gives "0.375"; invalid text gives "0").
-std::string evaluatedText(std::string_view text);
 
 } // namespace qm

@@ -56,6 +56,7 @@ void appendScannedName(std::string& out, std::string_view name) {
 enum class Tok : std::uint8_t {
     End,
     Number,
+    MixedNumber, // "1 1/2": a whole number, blanks and a fraction, as a machinist writes it
     Name,
     And,
     Eqv,
@@ -650,6 +651,13 @@ public:
     }
 
     bool failed() const { return failed_; }
+    // Whether the first fault was arithmetic with no finite answer, not bad syntax.
+    bool arithmeticFault() const { return arithmeticFault_; }
+    void failArithmetic(std::string_view message) {
+        if (!failed_)
+            arithmeticFault_ = true;
+        fail(message);
+    }
 
     void fail(std::string_view message) {
         failWith([message](std::string& out) { out += message; });
@@ -668,7 +676,11 @@ private:
         if (isDigit(c) || c == '.') {
             while (pos_ < text_.size() && (isDigit(text_[pos_]) || text_[pos_] == '.'))
                 ++pos_;
-            token_ = {Tok::Number, text_.substr(start, pos_ - start)};
+            const std::size_t fractionEnd = mixedFractionEnd(start);
+            token_ = {fractionEnd ? Tok::MixedNumber : Tok::Number,
+                      text_.substr(start, (fractionEnd ? fractionEnd : pos_) - start)};
+            if (fractionEnd)
+                pos_ = fractionEnd;
         } else if (isNameStart(c)) {
             while (pos_ < text_.size() && isNamePart(text_[pos_]))
                 ++pos_;
@@ -682,6 +694,49 @@ private:
         } else {
             token_ = {symbolKind(c), text_.substr(start, 1)};
         }
+    }
+
+    // Where the fraction of a mixed number ends, when the whole number just scanned
+    // (from `start` to pos_) is followed by blanks and "digits/digits"; 0 otherwise.
+    // "1-1/2" stays a subtraction: only blanks may stand between the two parts.
+    std::size_t mixedFractionEnd(std::size_t start) const {
+        for (std::size_t i = start; i < pos_; ++i)
+            if (!isDigit(text_[i]))
+                return 0;
+        std::size_t i = pos_;
+        while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t'))
+            ++i;
+        if (i == pos_)
+            return 0;
+        const auto digitsFrom = [this](std::size_t at) {
+            while (at < text_.size() && isDigit(text_[at]))
+                ++at;
+            return at;
+        };
+        const std::size_t slash = digitsFrom(i);
+        if (slash == i || slash >= text_.size() || text_[slash] != '/')
+            return 0;
+        const std::size_t end = digitsFrom(slash + 1);
+        if (end == slash + 1 || (end < text_.size() && text_[end] == '.'))
+            return 0;
+        return end;
+    }
+
+    // The value of a mixed-number token: whole + numerator / denominator.
+    static Outcome mixedValue(std::string_view token) {
+        const std::size_t blank = token.find_first_of(" \t");
+        const std::size_t numeratorStart = token.find_first_not_of(" \t", blank);
+        const std::size_t slash = token.find('/');
+        const Outcome parts[] = {numberValue(token.substr(0, blank)),
+                                 numberValue(token.substr(numeratorStart, slash - numeratorStart)),
+                                 numberValue(token.substr(slash + 1))};
+        for (const Outcome& part : parts)
+            if (part.fault != Fault::None)
+                return part;
+        const Outcome fraction = combine(BinaryOp::Divide, parts[1].value, parts[2].value);
+        if (fraction.fault != Fault::None)
+            return fraction;
+        return combine(BinaryOp::Add, parts[0].value, fraction.value);
     }
 
     void expect(Tok kind, std::string_view wanted) {
@@ -722,6 +777,11 @@ private:
         switch (token_.kind) {
         case Tok::Number: {
             const Outcome number = numberValue(token_.text);
+            nextToken();
+            return take(number, {});
+        }
+        case Tok::MixedNumber: {
+            const Outcome number = mixedValue(token_.text);
             nextToken();
             return take(number, {});
         }
@@ -773,6 +833,8 @@ private:
     // Returns the outcome's value, or records its fault; `source` names the function or
     // operator that produced it, for the domain message.
     double take(Outcome outcome, std::string_view source) {
+        if (outcome.fault != Fault::None && !failed_)
+            arithmeticFault_ = true;
         switch (outcome.fault) {
         case Fault::None:
             return outcome.value;
@@ -824,16 +886,19 @@ private:
     Token token_;
     int depth_ = 0;
     bool failed_ = false;
+    bool arithmeticFault_ = false;
     std::string* message_;
 };
 
-double evaluateInto(std::string_view text, bool& failed, std::string* message) {
+double evaluateInto(std::string_view text, EntryFault& fault, std::string* message) {
     Parser parser(text, message);
     double value = parser.evaluate();
     if (!parser.failed() && !std::isfinite(value))
-        parser.fail("overflow"); // every step is checked; this only guards the contract
-    failed = parser.failed();
-    if (failed)
+        parser.failArithmetic("overflow"); // every step is checked; this only guards the contract
+    fault = !parser.failed()             ? EntryFault::None
+            : parser.arithmeticFault() ? EntryFault::NoAnswer
+                                       : EntryFault::NotAnExpression;
+    if (parser.failed())
         return 0.0;
     return value + 0.0; // "-0" and fix(-0.5) give a plain 0
 }
@@ -841,15 +906,25 @@ double evaluateInto(std::string_view text, bool& failed, std::string* message) {
 } // namespace
 
 double Evaluate(std::string_view text) {
-    bool failed = false;
-    return evaluateInto(text, failed, nullptr);
+    EntryFault fault = EntryFault::None;
+    return evaluateInto(text, fault, nullptr);
 }
 
 double Evaluate(std::string_view text, bool& errFlag, std::string& errMsg) {
-    const double value = evaluateInto(text, errFlag, &errMsg);
+    EntryFault fault = EntryFault::None;
+    const double value = evaluateInto(text, fault, &errMsg);
+    errFlag = fault != EntryFault::None;
     if (!errFlag)
         errMsg.clear();
     return value;
+}
+
+Evaluation evaluateEntry(std::string_view text) {
+    Evaluation result;
+    result.value = evaluateInto(text, result.fault, &result.message);
+    if (result.fault == EntryFault::None)
+        result.message.clear();
+    return result;
 }
 
 bool toInt32(double value, int& result) {

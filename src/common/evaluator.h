@@ -13,6 +13,20 @@ namespace qm {
 double Evaluate(std::string_view text);
 double Evaluate(std::string_view text, bool& errFlag, std::string& errMsg);
 
+// Why an entry has no value: it is no expression at all (bad syntax, an unknown
+// function), or its arithmetic has no finite answer (division by zero, a domain
+// error, overflow).
+enum class EntryFault { None, NotAnExpression, NoAnswer };
+
+struct Evaluation {
+    double value = 0; // 0 unless fault is None
+    EntryFault fault = EntryFault::None;
+    std::string message; // the first error, as the two-output Evaluate gives it
+};
+
+// Evaluate, saying what kind of fault an entry has.
+Evaluation evaluateEntry(std::string_view text);
+
 // Rounds to a 32-bit integer, halves to even, as the bitwise and integer operators
 // convert their operands. False when the value lies outside the 32-bit range.
 bool toInt32(double value, int& result);

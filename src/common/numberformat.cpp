@@ -212,19 +212,30 @@ std::string_view trimWhitespace(std::string_view text) {
     return text;
 }
 
-// Copies the digits at pos into plain; commas are allowed between two digits.
+// Copies the digits at pos into plain, thousands separators left out. A comma must
+// stand where a display pattern puts one: after the first one to three digits and
+// between groups of exactly three, so "3,5" and "1,25" are no numbers (a decimal comma
+// typed by mistake must not read as 35). Returns npos when the commas are misplaced.
 std::size_t readGroupedDigits(std::string_view text, std::size_t pos, std::string& plain) {
-    std::size_t start = pos;
+    const std::size_t start = pos;
+    std::size_t group = 0; // digits since the last comma, or since the start
+    bool grouped = false;
     while (pos < text.size()) {
         if (isDigit(text[pos])) {
             plain += text[pos++];
-        } else if (text[pos] == ',' && pos > start && pos + 1 < text.size() &&
-                   isDigit(text[pos + 1])) {
+            ++group;
+        } else if (text[pos] == ',' && pos + 1 < text.size() && isDigit(text[pos + 1])) {
+            if (pos == start || group > 3 || (grouped && group != 3))
+                return std::string_view::npos;
+            grouped = true;
+            group = 0;
             ++pos;
         } else {
             break;
         }
     }
+    if (grouped && group != 3)
+        return std::string_view::npos;
     return pos;
 }
 
@@ -252,6 +263,9 @@ bool readWholeNumber(std::string_view text, std::string& plain) {
     }
     std::size_t before = plain.size();
     pos = readGroupedDigits(text, pos, plain);
+    if (pos == std::string_view::npos) {
+        return false;
+    }
     if (pos < text.size() && text[pos] == '.') {
         plain += text[pos++];
         pos = readDigits(text, pos, plain);
@@ -393,12 +407,12 @@ double leadingNumber(std::string_view text) {
     return parsePlainNumber(plain);
 }
 
-double shownNumber(std::string_view text) {
-    if (!isNumericText(text))
-        return leadingNumber(text);
-    std::string plain(text);
-    std::erase(plain, ',');
-    return leadingNumber(plain);
+double numericTextValue(std::string_view text) {
+    std::string plain;
+    if (!readWholeNumber(text, plain)) {
+        return 0.0;
+    }
+    return parsePlainNumber(plain);
 }
 
 } // namespace qm

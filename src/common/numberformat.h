@@ -26,20 +26,21 @@ std::string applyPattern(double value, std::string_view pattern);
 // text is returned unchanged.
 std::string applyPattern(std::string_view text, std::string_view pattern);
 
-// Reads the number a field starts with: blanks, tabs and line feeds anywhere are
+// Reads the number a text starts with, for table columns and labels that carry a unit
+// or a note after the number (a field's entry is read by readField): blanks, tabs and line feeds anywhere are
 // skipped, then a sign, digits with one point and an exponent (E or D, either case,
 // ignored when it has no digits), stopping at anything else: "1,250.5" reads 1 and
 // "7.5D" reads 7.5. 0 when no digit is read, and for a number beyond the double range.
 double leadingNumber(std::string_view text);
 
-// The number a field or cell shows. A number written with group separators
-// ("1,250.5000", as the display patterns write them) is read whole; any other text by
-// the leading-number rule, an empty one as 0.
-double shownNumber(std::string_view text);
-
 // Whether the whole text (blanks around it allowed) reads as one number,
 // group separators included: "1,250.5", " 3.0000 ", "-2", "- 1.5000", "1D3".
-// A "," must stand between two digits before the point; an exponent needs digits.
+// Commas must make thousands groups before the point ("12,345,678.5"; "3,5" and "1,25"
+// are no numbers); an exponent needs digits.
 bool isNumericText(std::string_view text);
+
+// The value of a text isNumericText accepts, its groups read whole ("- 1,250.5" is
+// -1250.5); 0 for any other text, and for a number beyond the double range.
+double numericTextValue(std::string_view text);
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "geometry/centres.h"
 
+#include "common/entrytext.h"
 #include "common/angles.h"
 #include "common/numberformat.h"
 #include "common/text.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* kLengthPattern = " ##,##0.0000 ";
 
 float single(std::string_view text) {
-    return static_cast<float>(leadingNumber(text));
+    return static_cast<float>(fieldNumber(text));
 }
 
 std::optional<std::string> shown(float value) {
@@ -45,7 +46,7 @@ const std::array<CentreDrill, 8>& centreDrills() {
 
 CentreDepth centreDrillDepth(int size, std::string_view chamferText) {
     const CentreDrill& drill = drillOf(size);
-    const double chamfer = leadingNumber(chamferText);
+    const double chamfer = fieldNumber(chamferText);
     const float x = static_cast<float>((chamfer - leadingNumber(drill.drill)) / 2);
     // The 60 degree half angle of the drill's cone, with pi taken as 3.14159.
     const float a = static_cast<float>(3.14159 / 180 * 60);
@@ -65,7 +66,7 @@ std::string countersinkAngleText(std::string_view text) {
 
 ChamferFit checkChamfer(int size, std::string_view chamferText) {
     const CentreDrill& drill = drillOf(size);
-    const double chamfer = leadingNumber(chamferText);
+    const double chamfer = fieldNumber(chamferText);
     if (leadingNumber(drill.body) < chamfer)
         return ChamferFit::TooLarge;
     if (leadingNumber(drill.drill) > chamfer)

@@ -45,10 +45,10 @@ std::optional<double> centreAngle(double radius, double length) {
 
 std::optional<ChordValues> solve(const ChordFields& fields) {
     ChordValues v;
-    const double r = leadingNumber(fields.radius);
-    const double l = leadingNumber(fields.length);
-    const double h = leadingNumber(fields.height);
-    const double theta = DegToRad(leadingNumber(fields.angle));
+    const double r = fieldNumber(fields.radius);
+    const double l = fieldNumber(fields.length);
+    const double h = fieldNumber(fields.height);
+    const double theta = DegToRad(fieldNumber(fields.angle));
     bool angleCase = false;
     if (r > 0 && l > 0) {
         const auto s = root(4 * r * r - l * l);
@@ -87,7 +87,7 @@ ChordFields fieldsOf(const ChordSolution& s) {
 }
 
 bool given(const std::string& text) {
-    return leadingNumber(text) > 0;
+    return fieldNumber(text) > 0;
 }
 
 } // namespace
@@ -95,7 +95,7 @@ bool given(const std::string& text) {
 std::string chordRadiusText(std::string_view text) {
     const std::string_view trimmed = trimBlanks(text);
     if (!trimmed.empty() && (trimmed.back() == 'D' || trimmed.back() == 'd'))
-        return applyPattern(leadingNumber(trimmed) / 2, kCentrePattern);
+        return applyPattern(fieldNumber(trimmed.substr(0, trimmed.size() - 1)) / 2, kCentrePattern);
     return evaluatedText(trimmed);
 }
 
@@ -146,7 +146,7 @@ bool chordNeedsRadius(const ChordFields& fields) {
 }
 
 Report chordReport(const ChordTexts& t) {
-    const double radius = leadingNumber(t.radius);
+    const double radius = fieldNumber(t.radius);
     const double diameter = 2 * radius;
     // A number printed as such keeps a place for its sign.
     const std::string diameterNumber = (diameter < 0 ? "" : " ") + standardText(diameter) + " ";
@@ -157,7 +157,7 @@ Report chordReport(const ChordTexts& t) {
     report.at(10, "Chord Length is ..... ")
         .at(40, t.length)
         .at(45, "1/2 Chord Length ...")
-        .add(applyPattern(leadingNumber(t.length) / 2, kCentrePattern))
+        .add(applyPattern(fieldNumber(t.length) / 2, kCentrePattern))
         .endLine();
     report.row(10, "Chord Height is .....", 40, t.height)
         .row(10, "Chord Angle is .....", 40, t.angle, " Degs")

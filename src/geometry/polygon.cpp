@@ -19,11 +19,11 @@ constexpr float kMostDrawnSides = 3600;
 } // namespace
 
 std::string polygonSidesText(std::string_view text) {
-    return standardText(std::floor(leadingNumber(evaluatedText(text))));
+    return standardText(std::floor(fieldNumber(text)));
 }
 
 bool polygonHasSides(std::string_view sidesText) {
-    return leadingNumber(sidesText) >= 3;
+    return fieldNumber(sidesText) >= 3;
 }
 
 PolygonSolution solvePolygon(std::string_view sidesText, std::string_view flatsText) {
@@ -32,10 +32,10 @@ PolygonSolution solvePolygon(std::string_view sidesText, std::string_view flatsT
         out.tooFewSides = true;
         return out;
     }
-    const float count = static_cast<float>(leadingNumber(sidesText));
+    const float count = static_cast<float>(fieldNumber(sidesText));
     const float sides = std::nearbyint(count);
     const float theta = static_cast<float>(DegToRad(360.0f / count / 2));
-    const float flats = static_cast<float>(leadingNumber(flatsText));
+    const float flats = static_cast<float>(fieldNumber(flatsText));
     const float half = flats / 2;
     const float diameter = half / std::cos(theta) * 2;
     const float side = diameter / 2 * std::sin(theta) * 2;

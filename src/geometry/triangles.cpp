@@ -1,5 +1,6 @@
 #include "geometry/triangles.h"
 
+#include "common/entrytext.h"
 #include "common/angles.h"
 #include "common/numberformat.h"
 
@@ -16,7 +17,7 @@ float single(double value) {
 }
 
 float readSingle(const std::string& text) {
-    return single(leadingNumber(text));
+    return single(fieldNumber(text));
 }
 
 std::string shown(double value) {
@@ -39,7 +40,7 @@ double tanDeg(double degrees) {
 // read, so the rest of the solve works in degrees.
 void convertDmsFields(TriangleTexts& t) {
     for (std::string* field : {&t.angleC, &t.angleB, &t.angleA}) {
-        const double degrees = DmsToDeg(leadingNumber(*field));
+        const double degrees = DmsToDeg(fieldNumber(*field));
         *field = (degrees < 0 ? "" : " ") + standardText(degrees);
     }
 }
@@ -182,8 +183,8 @@ TriangleSolution solveRightTriangle(const TriangleTexts& entered, bool dms) {
     t.angleB = shown(v.angB);
     t.angleA = "90.0 deg";
     // The sketch shows the angles as the fields round them.
-    t.labelAngleC = dmsLabel(leadingNumber(t.angleC));
-    t.labelAngleB = dmsLabel(leadingNumber(t.angleB));
+    t.labelAngleC = dmsLabel(fieldNumber(t.angleC));
+    t.labelAngleB = dmsLabel(fieldNumber(t.angleB));
     return {t, {}};
 }
 
@@ -291,7 +292,7 @@ std::vector<std::string> listedBlocks(const BlockStack& stack) {
 }
 
 SineBar sineBar(std::string_view angleCText) {
-    const double angle = leadingNumber(angleCText);
+    const double angle = fieldNumber(angleCText);
     SineBar bar;
     // A sine bar stands between flat and upright; outside that no stack makes it.
     if (angle < 0 || angle >= 90) {

@@ -1,5 +1,7 @@
 #include "machining/drills.h"
 
+#include "common/entrytext.h"
+#include "common/text.h"
 #include "common/angles.h"
 #include "common/numberformat.h"
 
@@ -51,8 +53,8 @@ int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name) {
 }
 
 std::string pointDepthText(std::string_view angleText, std::string_view diaText) {
-    const double halfAngle = leadingNumber(angleText) / 2;
-    const double radius = leadingNumber(diaText) / 2;
+    const double halfAngle = fieldNumber(angleText) / 2;
+    const double radius = fieldNumber(diaText) / 2;
     if (!(halfAngle > 0 && halfAngle < 90))
         return {};
     const double depth = radius / std::tan(DegToRad(halfAngle));
@@ -60,11 +62,10 @@ std::string pointDepthText(std::string_view angleText, std::string_view diaText)
 }
 
 std::optional<double> searchNumber(std::string_view text) {
-    if (!isNumericText(text))
+    const FieldReading reading = readField(text);
+    if (!reading.valid || trimBlanks(text).empty())
         return std::nullopt;
-    std::string digits(text);
-    std::erase(digits, ',');
-    return leadingNumber(digits);
+    return reading.value;
 }
 
 std::string upperCased(std::string_view text) {
@@ -95,17 +96,17 @@ DrillSave saveDrill(std::vector<DrillRecord> drills, DrillEditMode mode, int lis
         return {std::move(drills), listPosition};
     }
     const int position =
-        listed ? listPosition : diameterOrderPosition(drills, leadingNumber(diameter));
+        listed ? listPosition : diameterOrderPosition(drills, fieldNumber(diameter));
     drills.insert(drills.begin() + position, std::move(drill));
     return {std::move(drills), position};
 }
 
 bool isDrillDiameter(std::string_view text) {
-    // Grouped digits would read back as their first group.
-    if (text.find(',') != std::string_view::npos)
+    // The diameter is stored as typed, and the table's readers take a column's leading
+    // number: grouped digits or an expression ("1/4") would read back as another size.
+    if (text.find(',') != std::string_view::npos || !isNumericText(text))
         return false;
-    const std::optional<double> value = searchNumber(text);
-    return value && *value > 0;
+    return fieldNumber(text) > 0;
 }
 
 } // namespace qm

@@ -35,7 +35,7 @@ int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name);
 // point (0 or less, 180 or more).
 std::string pointDepthText(std::string_view angleText, std::string_view diaText);
 
-// The number a search entry holds when the whole entry is one number; none otherwise.
+// The number a search entry holds ("3/8" is 0.375); none for an empty or invalid entry.
 std::optional<double> searchNumber(std::string_view text);
 
 std::string upperCased(std::string_view text);

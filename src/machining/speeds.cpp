@@ -31,13 +31,13 @@ float toSingle(double value) {
 
 // A field read into a working value; a number too large for it leaves the old value.
 void readSingle(const std::string& text, float& target) {
-    const float value = toSingle(leadingNumber(text));
+    const float value = toSingle(fieldNumber(text));
     if (!std::isnan(value))
         target = value;
 }
 
 void readTeeth(const std::string& text, std::int16_t& target) {
-    const double rounded = std::nearbyint(leadingNumber(text)); // halves to even
+    const double rounded = std::nearbyint(fieldNumber(text)); // halves to even
     if (rounded >= INT16_MIN && rounded <= INT16_MAX)
         target = static_cast<std::int16_t>(rounded);
 }
@@ -48,13 +48,13 @@ std::string tagText(float value) {
 
 // A base value kept in a tag; an empty tag (nothing computed) has no value.
 double base(const std::string& tag) {
-    return tag.empty() ? std::numeric_limits<double>::quiet_NaN() : leadingNumber(tag);
+    return tag.empty() ? std::numeric_limits<double>::quiet_NaN() : fieldNumber(tag);
 }
 
 std::string wholeNumberText(const std::string& text) {
     if (!isNumericText(text))
         return text;
-    return standardText(std::floor(leadingNumber(text)));
+    return standardText(std::floor(fieldNumber(text)));
 }
 
 char lowerAscii(char c) {
@@ -73,7 +73,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 } // namespace
 
 bool SpeedsFeeds::overridden() const {
-    return leadingNumber(percentage_) != 100;
+    return fieldNumber(percentage_) != 100;
 }
 
 void SpeedsFeeds::readFields() {
@@ -144,11 +144,11 @@ SpeedsFocus SpeedsFeeds::leave(int field, bool useMaterials) {
 void SpeedsFeeds::applyMaterial(const MaterialRecord& material, bool carbide, bool pocketing) {
     const std::string& sfmColumn = pocketing ? material.PocketSfm : material.ProfileSfm;
     const std::string& chipColumn = pocketing ? material.PocketChip : material.ProfileChip;
-    text_[kSfm] = carbide ? standardText(leadingNumber(sfmColumn) * 2.5) : sfmColumn;
+    text_[kSfm] = carbide ? standardText(fieldNumber(sfmColumn) * 2.5) : sfmColumn;
 
     // The table's chip load is for a 1-inch cutter; a smaller one takes its share.
-    const double diameter = leadingNumber(text_[kDia]);
-    text_[kChip] = diameter < 1.0 ? standardText(diameter * leadingNumber(chipColumn)) : chipColumn;
+    const double diameter = fieldNumber(text_[kDia]);
+    text_[kChip] = diameter < 1.0 ? standardText(diameter * fieldNumber(chipColumn)) : chipColumn;
 
     readFields();
     rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
@@ -158,7 +158,7 @@ void SpeedsFeeds::applyMaterial(const MaterialRecord& material, bool carbide, bo
 }
 
 void SpeedsFeeds::stepOverride(int step, bool scaleRpm) {
-    const double percent = leadingNumber(percentage_) + step;
+    const double percent = fieldNumber(percentage_) + step;
     percentage_ = standardText(percent);
     if (!locked_)
         return; // no result to scale: what the user typed stays as typed

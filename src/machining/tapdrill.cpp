@@ -1,5 +1,6 @@
 #include "machining/tapdrill.h"
 
+#include "common/entrytext.h"
 #include "common/angles.h"
 #include "common/numberformat.h"
 
@@ -95,12 +96,12 @@ PitchEntry leavePitchField(int type, std::string_view text) {
     std::string entry(text);
     applyPitchRule(entry);
     return {applyPattern(std::string_view(entry), kPitchFieldPattern),
-            pitchLabel(type, leadingNumber(entry))};
+            pitchLabel(type, fieldNumber(entry))};
 }
 
 std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry) {
-    const double d = leadingNumber(entry.threadDia);
-    const double percent = leadingNumber(entry.percent);
+    const double d = fieldNumber(entry.threadDia);
+    const double percent = fieldNumber(entry.percent);
     const double p = leadingNumber(entry.pitchLabel);
     TapDrillResult result;
     result.threadDia = entry.threadDia;
@@ -116,7 +117,7 @@ std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry) {
         result.tapDrillInch = d - kWhitworthDepth * p * percent / 100;
         break;
     case 4: {
-        const double pitch = leadingNumber(entry.pitchField);
+        const double pitch = fieldNumber(entry.pitchField);
         if (!(pitch > 0))
             return std::nullopt;
         result.tapDrillInch = (d - kUnifiedDepth * pitch * percent / 100) / 25.4;

@@ -1,5 +1,6 @@
 #include "machining/tapdrillwindow.h"
 
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "ui/colors.h"
 #include "ui/datatables.h"
@@ -454,7 +455,7 @@ void TapDrillWindow::search() {
     const int option = searchOption();
     const std::string entry = text(drillName_);
     if (option == ByMillimetres) {
-        millimetreLine_->setText(qs(millimetreLine(leadingNumber(entry))));
+        millimetreLine_->setText(qs(millimetreLine(fieldNumber(entry))));
         millimetreLine_->show();
     }
     if (option == ByName) {

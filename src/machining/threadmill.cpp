@@ -1,5 +1,6 @@
 #include "machining/threadmill.h"
 
+#include "common/entrytext.h"
 #include "common/angles.h"
 #include "common/numberformat.h"
 
@@ -23,9 +24,9 @@ std::string threadFieldText(std::string_view text) {
 
 ThreadMillFeeds threadMillFeeds(std::string_view threadText, std::string_view rpmText,
                                 std::string_view ratioText, bool millimetre) {
-    const double thread = leadingNumber(threadText);
-    const double rpm = leadingNumber(rpmText);
-    const double ratio = leadingNumber(ratioText);
+    const double thread = fieldNumber(threadText);
+    const double rpm = fieldNumber(rpmText);
+    const double ratio = fieldNumber(ratioText);
     if (!millimetre && thread == 0)
         return {}; // no thread count, no pitch to feed by
     const double down = millimetre ? rpm * thread : rpm * (1 / thread);
@@ -44,7 +45,7 @@ Report threadMillReport(const ThreadMillReportInput& in) {
     if (in.millimetre) {
         line(report, "Pitch....", in.thread);
     } else {
-        const double pitch = 1 / leadingNumber(in.thread);
+        const double pitch = 1 / fieldNumber(in.thread);
         line(report, "TPI....",
              in.thread + "    ( " + applyPattern(pitch, " ##,##0.0000 ") + " ins Pitch )");
     }

@@ -31,7 +31,7 @@ constexpr double kWhitworthWireFactor = 3.1657;
 
 // Reading a field the way the calculation has always read it: single precision.
 double singleOf(std::string_view text) {
-    return static_cast<float>(leadingNumber(text));
+    return static_cast<float>(fieldNumber(text));
 }
 
 bool positive(double value) {
@@ -216,7 +216,7 @@ FieldTexts recordFieldTexts(const Record& record) {
 }
 
 double pitchOfCount(std::string_view countText) {
-    const double n = leadingNumber(countText);
+    const double n = fieldNumber(countText);
     return positive(n) && positive(1 / n) ? 1 / n : 0;
 }
 
@@ -237,15 +237,15 @@ FieldTexts countFieldTexts(std::string_view countText) {
 
 FieldTexts tableOverWireTexts(const ThreadFields& fields) {
     const double p = pitchOfCount(fields[kCountField]);
-    const double wire = leadingNumber(fields[kWireField]);
+    const double wire = fieldNumber(fields[kWireField]);
     auto over = [&](int pitchField) {
-        return overWireText(ThreadFamily::Unified, leadingNumber(fields[pitchField]), p, wire);
+        return overWireText(ThreadFamily::Unified, fieldNumber(fields[pitchField]), p, wire);
     };
     return {{kMaxOverWireField, over(kMaxPitchField)}, {kMinOverWireField, over(kMinPitchField)}};
 }
 
 std::string pitchLabelText(ThreadFamily family, std::string_view countText) {
-    const double value = leadingNumber(countText);
+    const double value = fieldNumber(countText);
     if (!positive(value))
         return "";
     const bool metric = family == ThreadFamily::Metric;

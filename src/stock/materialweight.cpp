@@ -1,5 +1,6 @@
 #include "stock/materialweight.h"
 
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "stock/money.h"
 #include "common/numberformat.h"
@@ -119,14 +120,14 @@ WeightResult calcWeight(int shape, const WeightFields& fields,
 
     Dimensions dims{};
     for (const ShapeInput& input : shapeInputs(shape))
-        dims[input.field] = toSingle(shownNumber(fields[input.field]));
+        dims[input.field] = toSingle(fieldNumber(fields[input.field]));
     result.message = wallProblem(shape, dims);
     if (!result.message.empty())
         return result;
 
     const float volume = barVolume(shape, dims);
-    const float weight = toSingle(leadingNumber(*densityText) * volume);
-    const auto cost = Money::fromDouble(weight * leadingNumber(fields[kPriceField]));
+    const float weight = toSingle(fieldNumber(*densityText) * volume);
+    const auto cost = Money::fromDouble(weight * fieldNumber(fields[kPriceField]));
     // Sizes beyond any real bar: no numbers rather than overflowed ones.
     if (!std::isfinite(volume) || !std::isfinite(weight) || !cost)
         return result;

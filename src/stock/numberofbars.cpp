@@ -40,10 +40,10 @@ float single(double value) {
 
 Job readJob(const BarRow& row) {
     Job job;
-    job.partLength = single(shownNumber(row[kPartLengthColumn]));
-    job.cutOff = single(shownNumber(row[kCutOffColumn]));
-    job.parts = wholeParts(shownNumber(row[kPartsColumn]));
-    job.barLength = Money::fromDouble(shownNumber(row[kBarLengthColumn]));
+    job.partLength = single(fieldNumber(row[kPartLengthColumn]));
+    job.cutOff = single(fieldNumber(row[kCutOffColumn]));
+    job.parts = wholeParts(fieldNumber(row[kPartsColumn]));
+    job.barLength = Money::fromDouble(fieldNumber(row[kBarLengthColumn]));
     return job;
 }
 
@@ -58,7 +58,7 @@ const BarRow& barHeadings() {
 }
 
 bool hasJob(const BarRow& row) {
-    return shownNumber(row[kPartLengthColumn]) > 0;
+    return fieldNumber(row[kPartLengthColumn]) > 0;
 }
 
 std::optional<BarRow> calcBarRow(const BarRow& row) {

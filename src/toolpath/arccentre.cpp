@@ -1,5 +1,6 @@
 #include "toolpath/arccentre.h"
 
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "toolpath/fieldtext.h"
 
@@ -21,11 +22,11 @@ const char* arcModeCaption(ArcMode mode) {
 }
 
 ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields) {
-    const double startX = shownNumber(fields[0]);
-    const double startY = shownNumber(fields[1]);
-    const double dx = shownNumber(fields[2]) - startX;
-    const double dy = shownNumber(fields[3]) - startY;
-    const double radius = shownNumber(fields[4]);
+    const double startX = fieldNumber(fields[0]);
+    const double startY = fieldNumber(fields[1]);
+    const double dx = fieldNumber(fields[2]) - startX;
+    const double dy = fieldNumber(fields[3]) - startY;
+    const double radius = fieldNumber(fields[4]);
 
     ArcCentre result;
     const double chord = std::hypot(dx, dy);
@@ -53,11 +54,11 @@ ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields) {
 }
 
 std::string radiusFromCentre(std::string_view i, std::string_view j) {
-    return applyPattern(std::hypot(shownNumber(i), shownNumber(j)), kArcResultPattern);
+    return applyPattern(std::hypot(fieldNumber(i), fieldNumber(j)), kArcResultPattern);
 }
 
 std::string arcFieldText(std::string_view text) {
-    return applyPattern(shownNumber(text), kArcFieldPattern);
+    return applyPattern(fieldNumber(text), kArcFieldPattern);
 }
 
 std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,

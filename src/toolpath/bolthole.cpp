@@ -43,14 +43,14 @@ std::string signAgainstDigits(std::string_view cell) {
 
 BoltHolePattern Calc(const BoltHoleFields& fields) {
     BoltHolePattern pattern;
-    double end = leadingNumber(fields.end);
+    double end = fieldNumber(fields.end);
     if (end <= 0)
         end += 360;
-    const double centreX = leadingNumber(fields.xCentre);
-    const double centreY = leadingNumber(fields.yCentre);
-    const double radius = leadingNumber(fields.radius);
-    const double count = std::nearbyint(leadingNumber(fields.holes));
-    const double start = leadingNumber(fields.start);
+    const double centreX = fieldNumber(fields.xCentre);
+    const double centreY = fieldNumber(fields.yCentre);
+    const double radius = fieldNumber(fields.radius);
+    const double count = std::nearbyint(fieldNumber(fields.holes));
+    const double start = fieldNumber(fields.start);
     // No holes, a count a 16-bit integer cannot hold, a negative count (a drill larger
     // than its hole gives one) or a circle of no size make no pattern.
     if (count < 1 || count > kMostHoles || radius == 0)
@@ -103,12 +103,12 @@ BoltHolePattern Calc(const BoltHoleFields& fields) {
 
 std::string radiusFieldText(std::string_view text) {
     const bool diameter = !text.empty() && (text.back() == 'D' || text.back() == 'd');
-    const double value = diameter ? leadingNumber(text) / 2 : leadingNumber(evaluatedText(text));
+    const double value = diameter ? fieldNumber(text.substr(0, text.size() - 1)) / 2 : fieldNumber(text);
     return applyPattern(value, kBoltCoordinatePattern);
 }
 
 std::string holeCountFieldText(std::string_view text) {
-    return standardText(std::floor(leadingNumber(text)));
+    return standardText(std::floor(fieldNumber(text)));
 }
 
 std::string startFieldText(std::string_view text) {
@@ -116,7 +116,7 @@ std::string startFieldText(std::string_view text) {
 }
 
 std::string endForStep(std::string_view step, std::string_view holes, std::string_view start) {
-    const double end = leadingNumber(step) * (leadingNumber(holes) - 1) + leadingNumber(start);
+    const double end = fieldNumber(step) * (fieldNumber(holes) - 1) + fieldNumber(start);
     return std::isfinite(end) ? withLeadingBlank(end) : std::string();
 }
 

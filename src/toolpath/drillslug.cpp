@@ -1,5 +1,6 @@
 #include "toolpath/drillslug.h"
 
+#include "common/entrytext.h"
 #include "common/angles.h"
 #include "common/numberformat.h"
 #include "toolpath/bolthole.h"
@@ -18,7 +19,7 @@ constexpr float kAllowance = 0.025f;
 float entryValue(std::string_view text) {
     if (!isNumericText(text))
         return 0;
-    const float value = static_cast<float>(leadingNumber(text));
+    const float value = static_cast<float>(fieldNumber(text));
     return std::isfinite(value) ? value : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "toolpath/fieldtext.h"
 
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "common/text.h"
 
@@ -10,7 +11,7 @@ std::string trimmedPatternText(std::string_view text, std::string_view pattern) 
 }
 
 float singleValue(std::string_view text) {
-    return static_cast<float>(shownNumber(text));
+    return static_cast<float>(fieldNumber(text));
 }
 
 std::string twoLineText(std::string_view first, std::string_view x, std::string_view second,

@@ -95,7 +95,7 @@ void SelectAllText(QLineEdit* field) {
 }
 
 double fieldValue(const QLineEdit* field) {
-    return shownNumber(field->text().toStdString());
+    return fieldNumber(field->text().toStdString());
 }
 
 } // namespace qm

@@ -21,6 +21,8 @@ TEST(LeftFieldText, EvaluatesThenAppliesThePattern) {
         // A number already shown grouped is kept, not turned into 0.
         {" 1,250.5000 ", true, " ##,##0.0000 ", " 1,250.5000 "},
         {"- 1,250.5000 ", true, " ##,##0.0000 ", "- 1,250.5000 "},
+        {"3,5", true, " ##,##0.0000 ", " 0.0000 "},
+        {"1 1/2", true, " ##,##0.0000 ", " 1.5000 "},
         {"12.5", false, " ##0.00 ", " 12.50 "},
         {"abc", false, " ##0.00 ", "abc"},
     };
@@ -28,22 +30,73 @@ TEST(LeftFieldText, EvaluatesThenAppliesThePattern) {
         EXPECT_EQ(leftFieldText(c.typed, c.evaluated, c.pattern), c.shown) << c.typed;
 }
 
-TEST(ShownNumber, GroupedNumbersReadWholeOtherTextByItsLeadingNumber) {
+// The one rule every calculation reads a field by.
+TEST(ReadField, TheNumberAFieldHolds) {
     const struct {
+        const char* name;
         const char* text;
         double value;
+        bool valid;
     } cases[] = {
-        {" 1,250.5000 ", 1250.5},
-        {"6,000.0", 6000},
-        {"-1,000", -1000},
-        {" 12.5000 ", 12.5},
-        {"7.5D", 7.5},
-        {"1,2x", 1},
-        {"", 0},
-        {"abc", 0},
+        {"empty", "", 0, true},
+        {"blanks", "   ", 0, true},
+        {"plain", " 12.5000 ", 12.5, true},
+        {"grouped as shown", " 1,250.0000 ", 1250, true},
+        {"grouped negative as shown", "- 1,250.0000 ", -1250, true},
+        {"grouped millions", "12,345,678.5", 12345678.5, true},
+        {"grouped without decimals", "6,000", 6000, true},
+        {"grouped negative typed", "-1,000", -1000, true},
+        {"exponent as shown", "1.5E-07", 1.5e-7, true},
+        {"exponent D", "1D3", 1000, true},
+        {"expression", "3/8", 0.375, true},
+        {"expression with a grouped result typed", "1000+250.5", 1250.5, true},
+        {"mixed number", "1 1/2", 1.5, true},
+        {"negative mixed number", "-1 1/2", -1.5, true},
+        {"mixed number in an expression", "2 3/8+1/16", 2.4375, true},
+        {"mixed number with tabs", "1\t1/2", 1.5, true},
+        {"hyphen is subtraction", "1-1/2", 0.5, true},
+        {"decimal comma", "3,5", 0, false},
+        {"decimal comma below one", "0,5", 0, false},
+        {"two-digit group", "12,34", 0, false},
+        {"short last group", "1,25", 0, false},
+        {"single-digit groups", "1,2,3", 0, false},
+        {"long first group", "1234,567", 0, false},
+        {"group after the point", "1.250,5", 0, false},
+        {"comma in an expression", "1,000+1", 0, false},
+        // No expression: a field that keeps its text reads its leading number.
+        {"word", "abc", 0, false},
+        {"number and a word", "12 holes", 12, false},
+        {"trailing letter", "7.5D", 7.5, false},
+        {"money sign", " $5.00 ", 0, false},
+        {"comma after a number", "1,2x", 0, false},
+        {"division by zero", "1/0", 0, false},
+        {"mixed number over zero", "1 1/0", 0, false},
     };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(shownNumber(c.text), c.value) << c.text;
+    for (const auto& c : cases) {
+        const FieldReading reading = readField(c.text);
+        EXPECT_DOUBLE_EQ(reading.value, c.value) << c.name;
+        EXPECT_EQ(reading.valid, c.valid) << c.name;
+        EXPECT_EQ(reading.reason.empty(), c.valid) << c.name;
+        EXPECT_DOUBLE_EQ(fieldNumber(c.text), c.value) << c.name;
+    }
+}
+
+TEST(ReadField, ReasonsSayWhyInPlainWords) {
+    EXPECT_EQ(readField("3,5").reason,
+              "'3,5' is not a number: a comma stands only between groups of three digits");
+    EXPECT_EQ(readField(" 25 x ").reason, "'25 x' is not a number: syntax error, token = 'x'");
+    EXPECT_EQ(readField("1/0").reason, "division by zero");
+}
+
+TEST(EvaluatedText, WhatAnEvaluatedFieldKeeps) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3/8", "0.375"},       {"1 1/2", "1.5"},  {"1,250.0000", "1250"},
+        {"3,5", "0"},           {"1,2,3", "0"},    {"1E+15", "1E+15"},
+        {"- 1,250.0000", "-1250"}, {"abc", "0"},    {"12 holes", "0"},
+        {"1/0", "0"},
+    };
+    for (const auto& [typed, kept] : cases)
+        EXPECT_EQ(evaluatedText(typed), kept) << typed;
 }
 
 } // namespace

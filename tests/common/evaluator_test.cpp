@@ -391,6 +391,42 @@ TEST(EvaluatorHostileText, EveryShortTextGivesANumber) {
     }
 }
 
+// A whole number, blanks and a fraction, as a machinist writes one and a half.
+INSTANTIATE_TEST_SUITE_P(
+    MixedNumbers, EvaluatesTo,
+    testing::Values(Case{"1 1/2", 1.5, ""}, Case{"-1 1/2", -1.5, ""}, Case{"2 3/8+1/16", 2.4375, ""},
+                    Case{"10 - 1 1/2", 8.5, ""}, Case{"3*1 1/2", 4.5, ""},
+                    Case{"1-1/2", 0.5, ""},   // a hyphen stays a subtraction
+                    Case{"1 1/2/2", 0.75, ""}, // the mixed number is one operand
+                    Case{"(1 3/4)", 1.75, ""}, Case{"1  1/4", 1.25, ""},
+                    Case{"1 1/0", 0, "division by zero"},
+                    Case{"1.5 1/2", 0, "syntax error, token = '1'"}, // the whole part is whole
+                    Case{"1 1.5/2", 0, "syntax error, token = '1.5'"},
+                    Case{"1 1/2.5", 0, "syntax error, token = '1'"},
+                    Case{"1 1 /2", 0, "syntax error, token = '1'"}));
+
+TEST(EvaluateEntry, TellsAnEntryThatIsNoExpressionFromArithmeticWithoutAnAnswer) {
+    const struct {
+        const char* text;
+        EntryFault fault;
+    } cases[] = {
+        {"2+2", EntryFault::None},
+        {"abc", EntryFault::NotAnExpression},
+        {"3,5", EntryFault::NotAnExpression},
+        {"foo(1)", EntryFault::NotAnExpression},
+        {"1/0", EntryFault::NoAnswer},
+        {"sqr(-1)", EntryFault::NoAnswer},
+        {"10^400", EntryFault::NoAnswer},
+        {"1/0+", EntryFault::NoAnswer}, // the first fault is the one kept
+        {"+ 1/0", EntryFault::NotAnExpression},
+    };
+    for (const auto& c : cases) {
+        const Evaluation evaluation = evaluateEntry(c.text);
+        EXPECT_EQ(evaluation.fault, c.fault) << c.text;
+        EXPECT_EQ(evaluation.message.empty(), c.fault == EntryFault::None) << c.text;
+    }
+}
+
 TEST(EvaluatorHostileText, ExtremeOperandsGiveANumber) {
     const std::string big = repeated("9", 308);
     for (const std::string_view op : {"+", "-", "*", "/", "^", "\\", " mod ", "<", " and "}) {

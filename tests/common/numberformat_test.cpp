@@ -169,13 +169,15 @@ TEST(ApplyPattern, FormatsNumericTextAndLeavesOtherTextAlone) {
 }
 
 TEST(IsNumericText, WholeTextIsOneNumber) {
-    const char* numeric[] = {"1,250.5", " 3.0000 ", "-2",   "+2",       ".5",    "5.",
-                             "1E3",     "1d-2",     "2e+5", "- 1.5000", "\t7\t", "1,25"};
+    const char* numeric[] = {"1,250.5", " 3.0000 ", "-2",       "+2",         ".5",
+                             "5.",      "1E3",      "1d-2",     "2e+5",       "- 1.5000",
+                             "\t7\t",   "1,250",    "- 1,250.0", "12,345,678.5"};
     for (const char* text : numeric) {
         EXPECT_TRUE(isNumericText(text)) << '"' << text << '"';
     }
     const char* notNumeric[] = {"",     " ",    "-",  ".",   "abc", "1.2.3", "1,",    ",5",
-                                "1,,2", "7.5D", "1E", "1E+", "3/8", "1 2",   "$4.50", "1.5,0"};
+                                "1,,2", "7.5D", "1E", "1E+", "3/8", "1 2",   "$4.50", "1.5,0",
+                                "1,25", "3,5",  "12,34", "1,2,3", "1234,567", "1,2345"};
     for (const char* text : notNumeric) {
         EXPECT_FALSE(isNumericText(text)) << '"' << text << '"';
     }

@@ -15,7 +15,7 @@ namespace {
 
 // The data folder of the source tree, found from this file's place in it.
 std::filesystem::path dataFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return std::filesystem::path(QM_SHIPPED_DATA);
 }
 
 DataTable threadTable() {

@@ -129,7 +129,9 @@ TEST(Drills, PointDepth) {
 TEST(Drills, SearchEntries) {
     EXPECT_EQ(searchNumber("0.25"), 0.25);
     EXPECT_EQ(searchNumber(" 6.35 "), 6.35);
-    for (const char* bad : {"", "abc", "1/4", "0.25x"})
+    EXPECT_EQ(searchNumber("1/4"), 0.25); // what was typed, not its leading digit
+    EXPECT_EQ(searchNumber("1,250"), 1250);
+    for (const char* bad : {"", "abc", "0.25x", "3,5", "1/0"})
         EXPECT_FALSE(searchNumber(bad)) << bad;
     EXPECT_EQ(millimetreLine(6.35), " 6.350 mm =  0.2500  ins ");
 }

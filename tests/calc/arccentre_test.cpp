@@ -107,7 +107,9 @@ TEST(ArcFieldText, TheNumberFormatted) {
     EXPECT_EQ(arcFieldText("1234.5"), "1,234.5000");
     EXPECT_EQ(arcFieldText("1,234.5000"), "1,234.5000");
     EXPECT_EQ(arcFieldText("-0.25"), "-0.2500");
-    EXPECT_EQ(arcFieldText("2+3"), "2.0000");
+    EXPECT_EQ(arcFieldText("2+3"), "5.0000"); // the value of what was typed
+    EXPECT_EQ(arcFieldText("1 1/2"), "1.5000");
+    EXPECT_EQ(arcFieldText("3,5"), "0.0000");
     EXPECT_EQ(arcFieldText("abc"), "0.0000");
     EXPECT_EQ(arcFieldText(""), "0.0000");
 }

@@ -20,11 +20,12 @@ TEST(ExtendLine, AngleAndNewEnd) {
         {{"1", "1", "4", "5", "5"}, " 53.1301 ", " 7.0000 ", " 9.0000 "},
         // Downward travel: the angle is negative, over the whole circle.
         {{"0", "0", "-3", "-4", "5"}, "- 126.8699 ", "- 6.0000 ", "- 8.0000 "},
-        // The fields are read as they show: patterns and blanks, not expressions.
+        // The fields keep what was typed, but a calculation reads its value.
         {{" 1.0000 ", " 1.0000 ", " 4.0000 ", " 5.0000 ", "5+5"},
          " 53.1301 ",
-         " 7.0000 ",
-         " 9.0000 "},
+         " 10.0000 ",
+         " 13.0000 "},
+        {{"0", "0", "3/8", "1/2", "1 1/4"}, " 53.1301 ", " 1.1250 ", " 1.5000 "},
         // Thousands the window grouped itself are read whole.
         {{" 1,250.0000 ", "0", " 1,260.0000 ", "0", "5"}, " 0.0000 ", " 1,265.0000 ", " 0.0000 "},
     };

@@ -1,3 +1,4 @@
+#include "common/entrytext.h"
 #include "stock/materialweight.h"
 #include "stock/money.h"
 #include "common/numberformat.h"
@@ -127,13 +128,14 @@ TEST(Money, RoundsToFourDecimals) {
     EXPECT_FALSE(Money::fromDouble(NAN));
 }
 
-TEST(ShownNumber, GroupedAndLeadingNumbers) {
+TEST(FieldNumber, GroupedNumbersReadWhole) {
     const std::pair<const char*, double> cases[] = {
         {"1,250.000", 1250}, {" 6,000.0 ", 6000}, {" 12.5000 ", 12.5}, {"", 0},
         {"7.5D", 7.5},       {"- 1.5000", -1.5},  {" $5.00 ", 0},      {"12 abc", 12},
+        {"1,25", 0},         {"3/8", 0.375},
     };
     for (const auto& [text, value] : cases)
-        EXPECT_DOUBLE_EQ(shownNumber(text), value) << text;
+        EXPECT_DOUBLE_EQ(fieldNumber(text), value) << text;
 }
 
 } // namespace

@@ -145,11 +145,14 @@ TEST(BoltHoleFieldRules, LeaveRules) {
     const std::pair<const char*, const char*> radius[] = {
         {"10D", " 5.0000 "},   {"10d", " 5.0000 "}, {"7.5D", " 3.7500 "},
         {"2+1/8", " 2.1250 "}, {"abc", " 0.0000 "}, {"", " 0.0000 "},
+        {" 1,250.0000 ", " 1,250.0000 "}, {"2,500D", " 1,250.0000 "}, {"1 1/2D", " 0.7500 "},
+        {"3,5", " 0.0000 "},
     };
     for (const auto& [entry, shown] : radius)
         EXPECT_EQ(radiusFieldText(entry), shown) << entry;
     const std::pair<const char*, const char*> holes[] = {
-        {"5.7", "5"}, {"2+3", "2"}, {"", "0"}, {"-2.5", "-3"}, {"12 holes", "12"},
+        {"5.7", "5"}, {"2+3", "5"}, {"", "0"}, {"-2.5", "-3"}, {"12 holes", "12"},
+        {"1,000", "1000"}, {"1,00", "0"},
     };
     for (const auto& [entry, shown] : holes)
         EXPECT_EQ(holeCountFieldText(entry), shown) << entry;

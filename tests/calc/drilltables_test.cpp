@@ -18,7 +18,7 @@ namespace qm {
 namespace {
 
 const std::filesystem::path kDataFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    std::filesystem::path(QM_SHIPPED_DATA);
 
 std::vector<Record> shipped(const std::string& name, int fields) {
     const DataTable table = readDataFile({kDataFolder}, name, fields);
