@@ -895,7 +895,7 @@ double evaluateInto(std::string_view text, EntryFault& fault, std::string* messa
     double value = parser.evaluate();
     if (!parser.failed() && !std::isfinite(value))
         parser.failArithmetic("overflow"); // every step is checked; this only guards the contract
-    fault = !parser.failed()             ? EntryFault::None
+    fault = !parser.failed()           ? EntryFault::None
             : parser.arithmeticFault() ? EntryFault::NoAnswer
                                        : EntryFault::NotAnExpression;
     if (parser.failed())

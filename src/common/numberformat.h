@@ -5,6 +5,11 @@
 
 namespace qm {
 
+// The display patterns most fields, cells and reports share: a length to four places,
+// and a rate, a speed or an angle to two, each with a blank on either side.
+inline constexpr const char* kLengthPattern = " ##,##0.0000 ";
+inline constexpr const char* kRatePattern = " ##,##0.00 ";
+
 // The shortest text that gives back the value to 15 significant digits: "0.5", "12",
 // "0.333333333333333", "1E+20", "1.5E-07". Exponent form below 1E-04 and from 1E+15
 // on. Never "-0"; a non-finite value gives "0". Independent of the C locale.
@@ -27,8 +32,8 @@ std::string applyPattern(double value, std::string_view pattern);
 std::string applyPattern(std::string_view text, std::string_view pattern);
 
 // Reads the number a text starts with, for table columns and labels that carry a unit
-// or a note after the number (a field's entry is read by readField): blanks, tabs and line feeds anywhere are
-// skipped, then a sign, digits with one point and an exponent (E or D, either case,
+// or a note after the number (a field's entry is read by readField): blanks, tabs and line feeds
+// anywhere are skipped, then a sign, digits with one point and an exponent (E or D, either case,
 // ignored when it has no digits), stopping at anything else: "1,250.5" reads 1 and
 // "7.5D" reads 7.5. 0 when no digit is read, and for a number beyond the double range.
 double leadingNumber(std::string_view text);

@@ -11,7 +11,6 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kLengthPattern = " ##,##0.0000 ";
 
 float single(std::string_view text) {
     return static_cast<float>(fieldNumber(text));
@@ -61,7 +60,7 @@ std::string lengthText(std::string_view text) {
 }
 
 std::string countersinkAngleText(std::string_view text) {
-    return applyPattern(text, " ##,##0.00 ");
+    return applyPattern(text, kRatePattern);
 }
 
 ChamferFit checkChamfer(int size, std::string_view chamferText) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/datafile.h"
 #include "common/report.h"
 
@@ -22,7 +24,7 @@ struct CentreDrill {
 const std::array<CentreDrill, 8>& centreDrills();
 
 // How deep to feed a centre drill of size `size` (0 to 7) for a chamfer of the
-// diameter typed, and the chamfer as the sketch shows it, both under " ##,##0.0000 ".
+// diameter typed, and the chamfer as the sketch shows it, both under kLengthPattern.
 // The depth is empty when it cannot be worked out.
 struct CentreDepth {
     std::string depth;
@@ -45,7 +47,7 @@ ChamferFit checkChamfer(int size, std::string_view chamferText);
 // The results of the countersink tab for a change of angle or diameter; a value
 // that cannot be worked out is left out and its field keeps what it showed.
 struct CountersinkResult {
-    std::optional<std::string> depth;   // " ##,##0.0000 "
+    std::optional<std::string> depth;   // kLengthPattern
     std::optional<std::string> ballDia; // the gauge ball that touches half way down
     std::optional<std::string> height;  // of the ball's top above the work face
 };
@@ -58,8 +60,8 @@ enum class BallFit { Fits, TooSmall, TooLarge, NoCone };
 // A gauge ball typed by the user, sitting in the countersink.
 struct BallResult {
     BallFit fit = BallFit::NoCone;
-    std::string ballDia;     // " ##,##0.0000 "
-    std::string height;      // " ##,##0.0000 "
+    std::string ballDia;     // kLengthPattern
+    std::string height;      // kLengthPattern
     std::string heightLabel; // "##0.0000"
     float contactDia = 0;    // diameter of the circle where ball and cone touch
 };

@@ -1,5 +1,7 @@
 #include "geometry/centreswindow.h"
+#include "common/numberformat.h"
 
+#include "ui/strings.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
@@ -27,19 +29,10 @@ constexpr int kCentreTab = 0;
 constexpr int kChamferTab = 1;
 constexpr int kScrewTab = 2;
 
-constexpr const char* kLengthPattern = " ##,##0.0000 ";
 
 // Every sketch is drawn on a 4 by 3 scale.
 constexpr double kSketchWidth = 4;
 constexpr double kSketchHeight = 3;
-
-std::string textOf(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 PictureBox* makeSketch(QWidget* parent, const QString& name) {
     auto* box = new PictureBox(parent);

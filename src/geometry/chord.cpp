@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kFieldPattern = " ##0.0000 ";
 constexpr const char* kAnglePattern = " ##0.00 ";
-constexpr const char* kCentrePattern = " ##,##0.0000 ";
+constexpr const char* kCentrePattern = kLengthPattern;
 // Arc length per unit radius and degree, as the shop has always worked it.
 constexpr double kArcFactor = 0.01745;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/report.h"
 
 #include <string>
@@ -39,7 +41,7 @@ struct ChordOutcome {
 };
 
 // The radius field once left: a text ending in "D" is a diameter and becomes half its
-// leading number under " ##,##0.0000 "; anything else is evaluated.
+// leading number under kLengthPattern; anything else is evaluated.
 std::string chordRadiusText(std::string_view text);
 
 // The calculation from the radius and the first of length, height or angle that

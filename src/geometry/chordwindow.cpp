@@ -1,5 +1,6 @@
 #include "geometry/chordwindow.h"
 
+#include "ui/strings.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
 #include "ui/reportframe.h"
@@ -18,14 +19,6 @@
 namespace qm {
 
 namespace {
-
-std::string textOf(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Sketch coordinates: a shaft of radius 1 about the origin, a chord above it.
 constexpr double kSketchChordY = -0.55;

@@ -12,7 +12,7 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kResultPattern = " ##,##0.0000 ";
+constexpr const char* kResultPattern = kLengthPattern;
 // Past this many sides the drawing is a circle to the eye; it keeps drawing quick.
 constexpr float kMostDrawnSides = 3600;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +18,8 @@ struct PolygonSolution {
     // False when there is no polygon to show: the results stay empty.
     bool ok = false;
     bool tooFewSides = false; // the number of sides is missing or below three
-    std::string diameter;     // bar diameter required, " ##,##0.0000 "
-    std::string side;         // length of one side, " ##,##0.0000 "
+    std::string diameter;     // bar diameter required, kLengthPattern
+    std::string side;         // length of one side, kLengthPattern
     float barDiameter = 0;
     float flats = 0;
     int sides = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/report.h"
 
 #include <string>
@@ -18,7 +20,7 @@ inline constexpr const char* kNotATriangle = " The Values Given Cannot Form a Tr
 inline constexpr const char* kTriangleTooLarge = " The Results Are Too Large to Show ";
 
 // Every side and angle field shows its number this way.
-inline constexpr const char* kTrianglePattern = " ##,##0.0000 ";
+inline constexpr const char* kTrianglePattern = kLengthPattern;
 
 // The texts of the six fields and of the six labels on the sketch.
 struct TriangleTexts {

@@ -1,6 +1,7 @@
 #include "geometry/triangleswindow.h"
 
 #include "geometry/triangles.h"
+#include "ui/strings.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
@@ -30,18 +31,6 @@ constexpr double kSketchScaleHeight = 1.5;
 
 QRect twipsRect(int left, int top, int width, int height) {
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
-}
-
-std::string text(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-std::string text(const QLabel* label) {
-    return label->text().toStdString();
-}
-
-QString qText(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 const char* const kFieldNames[] = {"txtsidea",  "txtsideb",  "txtsidec",
@@ -281,16 +270,16 @@ void TrianglesWindow::leaveAngleC() {
 TriangleTexts TrianglesWindow::texts() const {
     TriangleTexts t;
     for (int slot = 0; slot < kSlots; ++slot) {
-        t.*kFieldTexts[slot] = text(fields_[slot]);
-        t.*kLabelTexts[slot] = text(sketchLabels_[slot]);
+        t.*kFieldTexts[slot] = textOf(fields_[slot]);
+        t.*kLabelTexts[slot] = textOf(sketchLabels_[slot]);
     }
     return t;
 }
 
 void TrianglesWindow::showTexts(const TriangleTexts& t) {
     for (int slot = 0; slot < kSlots; ++slot) {
-        fields_[slot]->setText(qText(t.*kFieldTexts[slot]));
-        sketchLabels_[slot]->setText(qText(t.*kLabelTexts[slot]));
+        fields_[slot]->setText(qs(t.*kFieldTexts[slot]));
+        sketchLabels_[slot]->setText(qs(t.*kLabelTexts[slot]));
     }
 }
 
@@ -301,15 +290,15 @@ void TrianglesWindow::calc() {
     if (solution.message.empty())
         showTexts(solution.texts);
     else
-        services().message(qText(solution.message), kTriangleMessageTitle);
+        services().message(qs(solution.message), kTriangleMessageTitle);
     print_->setEnabled(true);
     clear_->setFocus(Qt::OtherFocusReason);
 }
 
 void TrianglesWindow::workOutSineBar() {
-    const SineBar bar = sineBar(text(fields_[AngleC]));
+    const SineBar bar = sineBar(textOf(fields_[AngleC]));
     if (!bar.message.empty()) {
-        services().message(qText(bar.message), kTriangleMessageTitle);
+        services().message(qs(bar.message), kTriangleMessageTitle);
         return;
     }
     setOuterWidthTwips(kWideTwips);
@@ -321,16 +310,16 @@ void TrianglesWindow::workOutSineBar() {
 }
 
 void TrianglesWindow::showSineBar(const SineBar& bar) {
-    height_->setText(qText(bar.height));
+    height_->setText(qs(bar.height));
     blocks_->clear();
     for (const std::string& block : bar.blocks)
-        blocks_->addItem(qText(block));
+        blocks_->addItem(qs(block));
     riser_->setText(bar.riser ? kRiserNote : "");
 }
 
 SineBar TrianglesWindow::shownSineBar() const {
     SineBar bar;
-    bar.height = text(height_);
+    bar.height = textOf(height_);
     for (int row = 0; row < blocks_->count(); ++row)
         bar.blocks.push_back(blocks_->item(row)->text().toStdString());
     bar.riser = !riser_->text().isEmpty();

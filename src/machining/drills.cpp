@@ -58,7 +58,7 @@ std::string pointDepthText(std::string_view angleText, std::string_view diaText)
     if (!(halfAngle > 0 && halfAngle < 90))
         return {};
     const double depth = radius / std::tan(DegToRad(halfAngle));
-    return std::isfinite(depth) ? applyPattern(depth, " ##,##0.0000 ") : std::string();
+    return std::isfinite(depth) ? applyPattern(depth, kLengthPattern) : std::string();
 }
 
 std::optional<double> searchNumber(std::string_view text) {
@@ -77,7 +77,7 @@ std::string upperCased(std::string_view text) {
 
 std::string millimetreLine(double millimetres) {
     return applyPattern(millimetres, " ##,##0.000 ") +
-           "mm = " + applyPattern(millimetres / 25.4, " ##,##0.0000 ") + " ins ";
+           "mm = " + applyPattern(millimetres / 25.4, kLengthPattern) + " ins ";
 }
 
 int diameterOrderPosition(const std::vector<DrillRecord>& drills, double inches) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/datafile.h"
 
 #include <optional>
@@ -31,7 +33,7 @@ int nearestDrill(const std::vector<DrillRecord>& drills, double inches, int prev
 int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name);
 
 // The depth of the point of a drill of diameter `diaText` (inches) ground to the
-// angle `angleText` (degrees), in " ##,##0.0000 "; empty when the angle gives no
+// angle `angleText` (degrees), in kLengthPattern; empty when the angle gives no
 // point (0 or less, 180 or more).
 std::string pointDepthText(std::string_view angleText, std::string_view diaText);
 

@@ -32,7 +32,7 @@ std::string recordFieldText(int recordField, std::string_view text) {
 std::string editorFieldText(int field, std::string_view text) {
     const std::string_view plain = trimBlanks(text);
     if (field >= 1 && field <= 5)
-        return applyPattern(plain, " ##,##0.0000 ");
+        return applyPattern(plain, kLengthPattern);
     return std::string(plain);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "machining/material.h"
 
 #include <optional>
@@ -16,7 +18,7 @@ inline constexpr const char* kDataChanged =
     "  The Data has Changed !\r\n Do You Need to Save it ? ";
 
 // What a field of the editor shows once left: trimmed, and the four speed and chip
-// fields (index 1 to 4 of the six text fields) and the notes (5) under " ##,##0.0000 ",
+// fields (index 1 to 4 of the six text fields) and the notes (5) under kLengthPattern,
 // which leaves text that is not a number as it is.
 std::string editorFieldText(int field, std::string_view text);
 

@@ -11,8 +11,6 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kLengthPattern = " ##,##0.0000 ";
-constexpr const char* kRatePattern = " ##,##0.00 ";
 
 // The shop constants, kept as they have always been: 3.82 is not 12/pi, 0.26 is not
 // pi/12, and the two are not inverses of each other.

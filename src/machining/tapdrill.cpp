@@ -34,9 +34,9 @@ constexpr double kWhitworthDepth = 2 * 0.6403274;
 // Roll-formed threads: diameter reduction per percent of thread per unit of pitch.
 constexpr double kRollForm = 0.0068;
 
-constexpr char kTapPattern[] = " ##,##0.0000 ";
-constexpr char kMetricPattern[] = " ##,##0.00 ";
-constexpr char kPitchFieldPattern[] = " ##,##0.00 ";
+constexpr const char* kTapPattern = kLengthPattern;
+constexpr const char* kMetricPattern = kRatePattern;
+constexpr const char* kPitchFieldPattern = kRatePattern;
 
 std::string shownInMillimetres(double inches) {
     return applyPattern(inches * 25.4, kMetricPattern) + " mm";

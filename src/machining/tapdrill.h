@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/datafile.h"
 #include "common/report.h"
 
@@ -46,7 +48,7 @@ struct PitchEntry {
 };
 
 // Leaving the pitch field: the "P" rule turns a pitch into threads per inch, the
-// label follows, and the field is shown in " ##,##0.00 ".
+// label follows, and the field is shown in kRatePattern.
 PitchEntry leavePitchField(int type, std::string_view text);
 
 struct TapDrillEntry {

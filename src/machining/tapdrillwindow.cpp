@@ -2,6 +2,7 @@
 
 #include "common/entrytext.h"
 #include "common/numberformat.h"
+#include "ui/strings.h"
 #include "ui/colors.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
@@ -68,14 +69,6 @@ QComboBox* makeList(QWidget* parent, const QString& name) {
 void focusIfShown(QWidget* widget) {
     if (widget->isVisible() && widget->isEnabled())
         widget->setFocus(Qt::OtherFocusReason);
-}
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string text(const QLineEdit* field) {
-    return field->text().toStdString();
 }
 
 const QString kTapDrillTitle = "Tap Drills";
@@ -353,7 +346,7 @@ void TapDrillWindow::sizeChosen(int index) {
 }
 
 void TapDrillWindow::pitchFieldLeft() {
-    const PitchEntry entry = leavePitchField(threadType(), text(pitchField_));
+    const PitchEntry entry = leavePitchField(threadType(), textOf(pitchField_));
     pitchLabel_->setText(qs(entry.label));
     pitchLabel_->show();
     pitchField_->setText(qs(entry.field));
@@ -368,8 +361,8 @@ void TapDrillWindow::calculate() {
         pitchLabel_->setText(qs(pitchLabel(type, fieldValue(pitchField_))));
         pitchLabel_->show();
         const std::optional<TapDrillResult> result =
-            calculateTapDrill({type, text(threadDia_), text(pitchField_),
-                               pitchLabel_->text().toStdString(), text(percent_)});
+            calculateTapDrill({type, textOf(threadDia_), textOf(pitchField_),
+                               pitchLabel_->text().toStdString(), textOf(percent_)});
         if (!result) {
             tapDrill_->clear();
             inchDrill_->clear();
@@ -420,7 +413,7 @@ void TapDrillWindow::drillSelected(int index) {
 
 void TapDrillWindow::showPointDepth() {
     pointDepth_->setText(
-        qs(pointDepthText(text(pointAngle_), drillList_->currentText().toStdString())));
+        qs(pointDepthText(textOf(pointAngle_), drillList_->currentText().toStdString())));
 }
 
 void TapDrillWindow::searchToggled(bool on) {
@@ -453,7 +446,7 @@ int TapDrillWindow::searchOption() const {
 
 void TapDrillWindow::search() {
     const int option = searchOption();
-    const std::string entry = text(drillName_);
+    const std::string entry = textOf(drillName_);
     if (option == ByMillimetres) {
         millimetreLine_->setText(qs(millimetreLine(fieldNumber(entry))));
         millimetreLine_->show();
@@ -509,16 +502,16 @@ void TapDrillWindow::print() {
     const TapDrillSheet sheet{threadType(),
                               typeList_->currentText().toStdString(),
                               sizeList_->currentText().toStdString(),
-                              text(threadDia_),
+                              textOf(threadDia_),
                               pitchCaption_->text().toStdString(),
-                              text(pitchField_),
+                              textOf(pitchField_),
                               pitchLabel_->text().toStdString(),
-                              text(percent_),
-                              text(tapDrill_),
+                              textOf(percent_),
+                              textOf(tapDrill_),
                               nearestDrill_->text().toStdString(),
                               drillList_->currentText().toStdString(),
                               pointDepth_->text().toStdString(),
-                              text(pointAngle_)};
+                              textOf(pointAngle_)};
     printWithConfirmation(services(), [&sheet] { return tapDrillReport(sheet); });
 }
 

@@ -19,7 +19,7 @@ std::string threadFieldText(std::string_view text) {
     // A pitch with no thread count ("P", "0P") stays as typed for the user to correct.
     if (!applyPitchRule(field))
         return field;
-    return applyPattern(std::string_view(field), " ##,##0.00 ");
+    return applyPattern(std::string_view(field), kRatePattern);
 }
 
 ThreadMillFeeds threadMillFeeds(std::string_view threadText, std::string_view rpmText,
@@ -47,7 +47,7 @@ Report threadMillReport(const ThreadMillReportInput& in) {
     } else {
         const double pitch = 1 / fieldNumber(in.thread);
         line(report, "TPI....",
-             in.thread + "    ( " + applyPattern(pitch, " ##,##0.0000 ") + " ins Pitch )");
+             in.thread + "    ( " + applyPattern(pitch, kLengthPattern) + " ins Pitch )");
     }
     line(report, "RPM.... ", in.rpm);
     line(report, "Retract Ratio....", in.ratio + " :1");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/report.h"
 
 #include <string>
@@ -8,7 +10,7 @@
 namespace qm {
 
 // The threads-per-inch (or pitch) field once left: trimmed, a trailing P turns a pitch
-// into threads per inch, then the field's pattern " ##,##0.00 ". None of the thread
+// into threads per inch, then the field's pattern kRatePattern. None of the thread
 // milling fields is evaluated as an expression.
 std::string threadFieldText(std::string_view text);
 

@@ -11,8 +11,7 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kLengthPattern = " ##,##0.0000 ";
-constexpr const char* kCountPattern = " ##,##0.00 ";
+constexpr const char* kCountPattern = kRatePattern;
 constexpr const char* kFinePattern = " ##,##0.00000 ";
 
 // The 60 degree form: thread height, depths, crest flats and the best wire, as

@@ -1,6 +1,7 @@
 #include "machining/threewirewindow.h"
 
 #include "machining/drills.h"
+#include "ui/strings.h"
 #include "ui/colors.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
@@ -27,10 +28,6 @@
 namespace qm {
 
 namespace {
-
-QString qs(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Sets a flag for as long as it lives, and puts back what it was.
 class FlagScope {

@@ -134,7 +134,7 @@ WeightResult calcWeight(int shape, const WeightFields& fields,
 
     result.volumeValue = volume;
     result.weight = applyPattern(weight, " ##,##0.000") + " lbs ";
-    result.volume = applyPattern(volume, " ##,##0.00 ") + " cu.ins ";
+    result.volume = applyPattern(volume, kRatePattern) + " cu.ins ";
     for (int i = 0; i < kDimensionFields; ++i)
         result.fields[i] = applyPattern(std::string_view(fields[i]), " ##,##0.000 ");
     result.fields[kPriceField] = applyPattern(std::string_view(fields[kPriceField]), " $##0.00 ");

@@ -98,7 +98,7 @@ std::optional<std::string> totalLengthText(const BarRow& row) {
     const Job job = readJob(row);
     if (!job.parts)
         return std::string();
-    return applyPattern(single(job.partWithCut() * *job.parts), " ##,##0.00 ");
+    return applyPattern(single(job.partWithCut() * *job.parts), kRatePattern);
 }
 
 std::string committedCellText(int column, std::string_view editorText) {

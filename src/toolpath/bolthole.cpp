@@ -3,6 +3,7 @@
 #include "common/angles.h"
 #include "common/entrytext.h"
 #include "common/numberformat.h"
+#include "toolpath/drillslug.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,8 @@ BoltHolePattern Calc(const BoltHoleFields& fields) {
 
 std::string radiusFieldText(std::string_view text) {
     const bool diameter = !text.empty() && (text.back() == 'D' || text.back() == 'd');
-    const double value = diameter ? fieldNumber(text.substr(0, text.size() - 1)) / 2 : fieldNumber(text);
+    const double value =
+        diameter ? fieldNumber(text.substr(0, text.size() - 1)) / 2 : fieldNumber(text);
     return applyPattern(value, kBoltCoordinatePattern);
 }
 
@@ -175,6 +177,95 @@ Report boltHoleReport(const BoltHoleReportFields& fields, const std::vector<Bolt
         .line(4.75, centreY, 8.0, centreY)
         .pen(0, 1, false);
     return report.finish();
+}
+
+namespace {
+
+constexpr const char* kFieldNames[] = {"txtxcentre", "txtycentre", "txtradius", "txtnumholes",
+                                       "txtstart",   "txtend",     "txtangle",  "txtspan"};
+
+const char* nameOf(BoltHoleCalculator::Field field) {
+    return kFieldNames[static_cast<int>(field)];
+}
+
+} // namespace
+
+Reply BoltHoleCalculator::leave(Field field, const BoltHoleFields& texts, std::string_view angle) {
+    Reply reply;
+    BoltHoleFields now = texts;
+    switch (field) {
+    case Field::XCentre:
+        return reply.text(nameOf(field), leftFieldText(texts.xCentre, true, kLengthPattern));
+    case Field::YCentre:
+        now.yCentre = leftFieldText(texts.yCentre, true, kLengthPattern);
+        reply.text(nameOf(field), now.yCentre);
+        return autoCalculate_ ? reply.then(calculate(now)) : reply;
+    case Field::Radius:
+        return reply.text(nameOf(field), radiusFieldText(texts.radius));
+    case Field::Holes:
+        return reply.text(nameOf(field), holeCountFieldText(texts.holes));
+    case Field::Start:
+        return reply.text(nameOf(field), startFieldText(texts.start));
+    case Field::Angle: {
+        // A step between holes settles the end angle, and the pattern with it.
+        const std::string step = evaluatedText(angle);
+        now.end = endForStep(step, texts.holes, texts.start);
+        reply.text(nameOf(Field::Angle), step).text(nameOf(Field::End), now.end);
+        return reply.then(calculate(now));
+    }
+    case Field::End:
+    case Field::Span:
+        return reply;
+    }
+    return reply;
+}
+
+Reply BoltHoleCalculator::calculate(const BoltHoleFields& texts) {
+    BoltHolePattern pattern = Calc(texts);
+    if (!pattern.ok) {
+        Reply reply = clear();
+        reply.say({" You Have Input Incomplete or Incorrect Data ", "Wait A Moment!"});
+        return reply;
+    }
+    pattern_ = std::move(pattern);
+    autoCalculate_ = false;
+    return Reply()
+        .text(nameOf(Field::Span), pattern_.span)
+        .text(nameOf(Field::End), pattern_.end)
+        .text(nameOf(Field::Angle), pattern_.angle)
+        .enable("cmdprint")
+        .focusOn("cmdclear");
+}
+
+Reply BoltHoleCalculator::clear() {
+    pattern_ = {};
+    autoCalculate_ = false;
+    slugCaption_.clear();
+    Reply reply;
+    for (const char* name : kFieldNames)
+        reply.text(name, "");
+    return reply.text("lblslugsize", "")
+        .show("lblslugsize", false)
+        .enable("cmdprint", false)
+        .show("Command1", false)
+        .focusOn("txtxcentre");
+}
+
+Reply BoltHoleCalculator::takeSlugRing(const SlugRing& ring) {
+    slugCaption_ = ring.caption;
+    return Reply()
+        .text(nameOf(Field::Radius), ring.radius)
+        .text(nameOf(Field::Holes), ring.holes)
+        .text(nameOf(Field::Start), ring.start)
+        .text(nameOf(Field::End), ring.end)
+        .text("lblslugsize", ring.caption)
+        .show("lblslugsize")
+        .focusOn("txtxcentre");
+}
+
+Report BoltHoleCalculator::report(const BoltHoleFields& texts, std::string_view angle,
+                                  std::string_view span) const {
+    return boltHoleReport({texts, std::string(angle), std::string(span), slugCaption_}, holes());
 }
 
 } // namespace qm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/numberformat.h"
+
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <string>
@@ -9,8 +12,8 @@
 namespace qm {
 
 // How a co-ordinate and an angle are shown in the fields, the grid and the report.
-inline constexpr const char* kBoltCoordinatePattern = " ##,##0.0000 ";
-inline constexpr const char* kBoltAnglePattern = " ##,##0.00 ";
+inline constexpr const char* kBoltCoordinatePattern = kLengthPattern;
+inline constexpr const char* kBoltAnglePattern = kRatePattern;
 
 // The texts of the bolt-hole fields a calculation reads.
 struct BoltHoleFields {
@@ -94,5 +97,39 @@ Report boltHoleReport(const BoltHoleReportFields& fields, const std::vector<Bolt
 
 // The holes above which the report warns that it runs over several pages.
 inline constexpr std::size_t kBoltHolesOnOnePage = 20;
+
+struct SlugRing;
+
+// The bolt-hole calculator behind its window: it takes the field texts with each act
+// and answers with what the window shows. It keeps the holes of the last calculation,
+// whether leaving the Y centre calculates (after the drill-out dialog) and the drill-out
+// caption.
+class BoltHoleCalculator {
+public:
+    enum class Field { XCentre, YCentre, Radius, Holes, Start, End, Angle, Span };
+
+    // A field was left: its leave rule, and the calculation that leaving it starts.
+    // `angle` is the step between holes, read only when it is the field left.
+    Reply leave(Field field, const BoltHoleFields& texts, std::string_view angle);
+    // Enter in the end angle, or a field that completes the pattern: lists the holes, or
+    // says the entries are wrong and clears the form.
+    Reply calculate(const BoltHoleFields& texts);
+    Reply clear();
+    // Leaving the Y centre calculates from now until the next calculation or Clear.
+    void calculateOnLeavingYCentre() { autoCalculate_ = true; }
+    // The ring of holes the drill-out dialog laid out; the centre is still to come.
+    Reply takeSlugRing(const SlugRing& ring);
+
+    const std::vector<BoltHole>& holes() const { return pattern_.holes; }
+    // The last pattern, for the drawing; not ok before a calculation.
+    const BoltHolePattern& pattern() const { return pattern_; }
+    bool warnsSeveralPages() const { return holes().size() > kBoltHolesOnOnePage; }
+    Report report(const BoltHoleFields& texts, std::string_view angle, std::string_view span) const;
+
+private:
+    BoltHolePattern pattern_;
+    bool autoCalculate_ = false;
+    std::string slugCaption_; // empty while the drill-out caption is hidden
+};
 
 } // namespace qm

@@ -8,6 +8,7 @@
 #include "ui/picturebox.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/waitcursor.h"
 #include "ui/widgets.h"
@@ -21,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -33,14 +33,6 @@ namespace {
 constexpr int kGridWidth = 420;
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 253; // the drawing's proportions, 1.267 to 1
-
-std::string text(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-void setText(QLineEdit* field, const std::string& text) {
-    field->setText(QString::fromStdString(text));
-}
 
 QPoint outerPosition(QWidget* window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
@@ -115,51 +107,23 @@ void BoltHoleWindow::buildForm() {
     layout->addLayout(buttons);
 }
 
-EntryField& BoltHoleWindow::field(QLineEdit* edit, QLabel* caption) {
-    return *new EntryField(edit, caption);
-}
-
-void BoltHoleWindow::onLeave(EntryField& entry, std::function<void()> rule) {
-    entry.onLeave([this, rule = std::move(rule)] {
-        if (!quiet_)
-            rule();
-    });
-}
-
-void BoltHoleWindow::moveFocusQuietly(QWidget* target) {
-    const QScopedValueRollback<bool> hush(quiet_, true);
-    target->setFocus(Qt::OtherFocusReason);
-}
-
 void BoltHoleWindow::setUpFields() {
-    auto caption = [this](QLineEdit* edit) {
-        return findChild<QLabel*>("lbl" + edit->objectName().mid(3));
-    };
-    auto evaluatedCoordinate = [this, caption](QLineEdit* edit) -> EntryField& {
-        EntryField& entry = field(edit, caption(edit));
-        entry.evaluated().pattern(kBoltCoordinatePattern);
-        onLeave(entry, [&entry] { entry.applyLeaveRule(); });
-        return entry;
-    };
-    // Rewrites a field's text by a rule of the logic when it is left.
-    auto rewritten = [this, caption](QLineEdit* edit,
-                                     std::string (*rule)(std::string_view)) -> EntryField& {
-        EntryField& entry = field(edit, caption(edit));
-        onLeave(entry, [edit, rule] { setText(edit, rule(text(edit))); });
-        return entry;
-    };
-
-    evaluatedCoordinate(xCentre_).enterFocuses(yCentre_);
-    evaluatedCoordinate(yCentre_).afterLeave([this] {
-        if (autoCalculate_ == 1 && !quiet_)
-            Calc();
-    });
-    rewritten(radius_, &radiusFieldText).enterFocuses(holes_);
-    rewritten(holes_, &holeCountFieldText).enterFocuses(start_);
-    rewritten(start_, &startFieldText).enterFocuses(end_);
-    field(end_, caption(end_)).onEnter([this] { Calc(); }).onLeave([] {});
-    onLeave(field(angle_, caption(angle_)), [this] { angleBetweenLeft(); });
-    field(span_, caption(span_)).onLeave([] {});
+    using Field = BoltHoleCalculator::Field;
+    QLineEdit* fields[] = {xCentre_, yCentre_, radius_, holes_, start_, end_, angle_, span_};
+    EntryField* entries[8] = {};
+    for (int i = 0; i < 8; ++i) {
+        QLineEdit* edit = fields[i];
+        auto* caption = findChild<QLabel*>("lbl" + edit->objectName().mid(3));
+        entries[i] = new EntryField(edit, caption);
+        entries[i]->onLeave(
+            [this, i] { showReply(calc_.leave(static_cast<Field>(i), texts(), textOf(angle_))); });
+    }
+    // Enter moves down the form; in the end angle it calculates.
+    entries[0]->enterFocuses(yCentre_);
+    entries[2]->enterFocuses(holes_);
+    entries[3]->enterFocuses(start_);
+    entries[4]->enterFocuses(end_);
+    entries[5]->onEnter([this] { Calc(); });
 }
 
 void BoltHoleWindow::setUpGrid() {
@@ -203,40 +167,29 @@ bool BoltHoleWindow::eventFilter(QObject* watched, QEvent* event) {
     return CalculatorWindow::eventFilter(watched, event);
 }
 
-BoltHoleFields BoltHoleWindow::calcFields() const {
-    return {text(xCentre_), text(yCentre_), text(radius_), text(holes_), text(start_), text(end_)};
+BoltHoleFields BoltHoleWindow::texts() const {
+    return {textOf(xCentre_), textOf(yCentre_), textOf(radius_),
+            textOf(holes_),   textOf(start_),   textOf(end_)};
 }
 
 void BoltHoleWindow::Calc() {
-    BoltHolePattern pattern;
-    {
-        const WaitCursor wait;
-        pattern = qm::Calc(calcFields());
-        if (pattern.ok)
-            showPattern(pattern);
-    }
-    if (!pattern.ok) {
-        services().message(" You Have Input Incomplete or Incorrect Data ", "Wait A Moment!");
-        clear();
-        return;
-    }
-    moveFocusQuietly(clear_);
-    print_->setEnabled(true);
-    autoCalculate_ = 0;
+    showReply(calc_.calculate(texts()));
 }
 
-void BoltHoleWindow::showPattern(const BoltHolePattern& pattern) {
-    drawPattern(pattern);
-    fillGrid(pattern.holes);
-    setText(span_, pattern.span);
-    setText(end_, pattern.end);
-    setText(angle_, pattern.angle);
-    listed_ = pattern.holes;
+void BoltHoleWindow::showReply(const Reply& reply) {
+    {
+        const WaitCursor wait;
+        drawPattern(calc_.pattern());
+        fillGrid(calc_.holes());
+    }
+    apply(reply);
 }
 
 void BoltHoleWindow::drawPattern(const BoltHolePattern& pattern) {
-    const double r = std::abs(pattern.radius);
     picture_->cls();
+    if (!pattern.ok)
+        return;
+    const double r = std::abs(pattern.radius);
     picture_->setScale(-pattern.drawingWidth / 2, -pattern.drawingHeight / 2, pattern.drawingWidth,
                        pattern.drawingHeight);
     picture_->setDrawWidth(1);
@@ -266,49 +219,25 @@ void BoltHoleWindow::fillGrid(const std::vector<BoltHole>& holes) {
     grid_->setUpdatesEnabled(true);
 }
 
-void BoltHoleWindow::angleBetweenLeft() {
-    setText(angle_, evaluatedText(text(angle_)));
-    setText(end_, endForStep(text(angle_), text(holes_), text(start_)));
-    Calc();
-}
-
 void BoltHoleWindow::clear() {
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        edit->clear();
-    picture_->cls();
-    fillGrid({});
-    listed_.clear();
-    autoCalculate_ = 0;
-    slugSize_->hide();
-    slugSize_->clear();
-    print_->setEnabled(false);
-    clipboard_->hide();
-    moveFocusQuietly(xCentre_);
+    showReply(calc_.clear());
 }
 
 void BoltHoleWindow::drillOutCentre() {
     clear();
     CalculatorWindow* dialog = nullptr;
-    {
-        // The focus leaves the emptied form for the dialog; the form stays empty.
-        const QScopedValueRollback<bool> hush(quiet_, true);
-        dialog = host().showCalculator("frmdrillslug", slugOut_->objectName());
-    }
+    // The focus leaves the emptied form for the dialog; the form stays empty.
+    withLeaveRulesHushed(
+        [&] { dialog = host().showCalculator("frmdrillslug", slugOut_->objectName()); });
     if (dialog) {
         const QPoint at = outerPosition(this) + QPoint(twipsToPixels(250), twipsToPixels(250));
         dialog->moveOuter(at.x(), at.y());
     }
-    autoCalculate_ = 1;
+    calc_.calculateOnLeavingYCentre();
 }
 
 void BoltHoleWindow::takeSlugRing(const SlugRing& ring) {
-    setText(radius_, ring.radius);
-    setText(holes_, ring.holes);
-    setText(start_, ring.start);
-    setText(end_, ring.end);
-    slugSize_->setText(QString::fromStdString(ring.caption));
-    slugSize_->show();
-    xCentre_->setFocus(Qt::OtherFocusReason);
+    apply(calc_.takeSlugRing(ring));
 }
 
 // Every hole row the mouse went over, as X and Y words of a part program.
@@ -327,14 +256,10 @@ void BoltHoleWindow::copySelection() {
 }
 
 void BoltHoleWindow::print() {
-    if (listed_.size() > kBoltHolesOnOnePage)
+    if (calc_.warnsSeveralPages())
         warnSeveralPages(services());
-    printWithConfirmation(services(), [this] {
-        const BoltHoleReportFields fields{
-            calcFields(), text(angle_), text(span_),
-            slugSize_->isVisibleTo(this) ? slugSize_->text().toStdString() : std::string()};
-        return boltHoleReport(fields, listed_);
-    });
+    printWithConfirmation(services(),
+                          [this] { return calc_.report(texts(), textOf(angle_), textOf(span_)); });
 }
 
 } // namespace qm

@@ -3,8 +3,6 @@
 #include "toolpath/bolthole.h"
 #include "ui/calculatorwindow.h"
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,17 +36,12 @@ private:
     void buildForm();
     void setUpFields();
     void setUpGrid();
-    EntryField& field(QLineEdit* edit, QLabel* caption);
-    // A leave rule that stands back while the window moves the focus itself: a field
-    // the focus only passed through on its way is not being left by the user.
-    void onLeave(EntryField& entry, std::function<void()> rule);
-    void moveFocusQuietly(QWidget* target);
 
-    BoltHoleFields calcFields() const;
-    void showPattern(const BoltHolePattern& pattern);
+    BoltHoleFields texts() const;
+    // Shows the calculator's answer, then the holes and the drawing it now holds.
+    void showReply(const Reply& reply);
     void drawPattern(const BoltHolePattern& pattern);
     void fillGrid(const std::vector<BoltHole>& holes);
-    void angleBetweenLeft();
     void clear();
     void drillOutCentre();
     void copySelection();
@@ -71,9 +64,7 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* clipboard_ = nullptr;
 
-    std::vector<BoltHole> listed_; // the holes of the last calculation
-    short autoCalculate_ = 0;      // 1: leaving the Y centre calculates
-    bool quiet_ = false;
+    BoltHoleCalculator calc_;
     int pressRow_ = -1;
     int releaseRow_ = -1;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/report.h"
 
 #include <array>
@@ -9,7 +11,7 @@
 namespace qm {
 
 inline constexpr const char* kInterceptPattern = "##0.0000";
-inline constexpr const char* kCornerPattern = " ##,##0.0000 ";
+inline constexpr const char* kCornerPattern = kLengthPattern;
 inline constexpr const char* kNoVerticalLines = "  No Vertical Lines  ";
 inline constexpr const char* kNoParallelLines = "  No Parallel Lines  ";
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/numberformat.h"
+
 #include "common/report.h"
 
 #include <array>
@@ -8,7 +10,7 @@
 
 namespace qm {
 
-inline constexpr const char* kLinePattern = " ##,##0.0000 ";
+inline constexpr const char* kLinePattern = kLengthPattern;
 inline constexpr const char* kNoDirectionMessage =
     " The Start and End Points Are The Same: This Line Has No Direction ";
 inline constexpr const char* kNoDirectionTitle = "Wait a Minute !";

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 
+#include <QAbstractButton>
 #include <QChildEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <algorithm>
 
@@ -21,6 +25,86 @@ CalculatorWindow::CalculatorWindow(WindowContext context, const QString& name, Q
 void CalculatorWindow::activated() {
     if (firstFocus_ && firstFocus_->isEnabled() && firstFocus_->isVisible())
         firstFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+Services::Buttons buttonsOf(Message::Buttons buttons) {
+    switch (buttons) {
+    case Message::Buttons::YesNo:
+        return Services::Buttons::YesNo;
+    case Message::Buttons::OkCancel:
+        return Services::Buttons::OkCancel;
+    case Message::Buttons::YesNoCancel:
+        return Services::Buttons::YesNoCancel;
+    default:
+        return Services::Buttons::Ok;
+    }
+}
+
+Services::Icon iconOf(Message::Icon icon) {
+    switch (icon) {
+    case Message::Icon::Question:
+        return Services::Icon::Question;
+    case Message::Icon::Information:
+        return Services::Icon::Information;
+    case Message::Icon::Warning:
+        return Services::Icon::Warning;
+    case Message::Icon::Critical:
+        return Services::Icon::Critical;
+    default:
+        return Services::Icon::None;
+    }
+}
+
+void setControlText(QWidget* control, const QString& text) {
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* frame = qobject_cast<QGroupBox*>(control))
+        frame->setTitle(text);
+}
+
+} // namespace
+
+Services::Button CalculatorWindow::apply(const Reply& reply) {
+    auto control = [this](const std::string& name) {
+        QWidget* found = findChild<QWidget*>(QString::fromStdString(name));
+        Q_ASSERT_X(found, "CalculatorWindow::apply", name.c_str());
+        return found;
+    };
+    for (const auto& [name, text] : reply.texts)
+        if (QWidget* widget = control(name))
+            setControlText(widget, QString::fromStdString(text));
+    for (const auto& [name, on] : reply.enabled)
+        if (QWidget* widget = control(name))
+            widget->setEnabled(on);
+    for (const auto& [name, on] : reply.visible)
+        if (QWidget* widget = control(name))
+            widget->setVisible(on);
+    Services::Button answer = Services::Button::Ok;
+    if (reply.message)
+        answer = services().message(QString::fromStdString(reply.message->text),
+                                    QString::fromStdString(reply.message->title),
+                                    buttonsOf(reply.message->buttons), iconOf(reply.message->icon));
+    if (!reply.focus.empty())
+        if (QWidget* widget = control(reply.focus))
+            moveFocusQuietly(widget);
+    return answer;
+}
+
+void CalculatorWindow::moveFocusQuietly(QWidget* target) {
+    withLeaveRulesHushed([target] { target->setFocus(Qt::OtherFocusReason); });
+}
+
+bool CalculatorWindow::leaveRulesHushed(const QWidget* control) {
+    for (const QWidget* widget = control; widget; widget = widget->parentWidget())
+        if (auto* window = qobject_cast<const CalculatorWindow*>(widget))
+            return window->hushed_;
+    return false;
 }
 
 void CalculatorWindow::beforeShow(const QString&) {}

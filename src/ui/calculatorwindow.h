@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/reply.h"
 #include "ui/windowhost.h"
+
+#include "ui/services.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +25,17 @@ public:
     // A menu command that shows this window prepares it before and after showing it.
     virtual void beforeShow(const QString& command);
     virtual void afterShow(const QString& command);
+    // Shows what a calculator answered: texts, enabling, showing, the message, and the
+    // focus moved quietly. Returns the button the message was answered with (Ok when
+    // there was none).
+    Services::Button apply(const Reply& reply);
+
+    // Moves the focus as the window's own doing: the control it leaves runs no leave
+    // rule, since the user did not leave it.
+    void moveFocusQuietly(QWidget* target);
+    // Whether the leave rules of the window that holds `control` are hushed just now.
+    static bool leaveRulesHushed(const QWidget* control);
+
     // Whether the main window cascades its children when this one is activated.
     virtual bool cascadesOnActivation() const { return true; }
 
@@ -48,6 +62,14 @@ protected:
     // Places the window a quarter of the way down the main window, centred across.
     void centreOnHost();
 
+    // Hushes the window's leave rules while `act` runs (another window taking the focus).
+    template <class Act> void withLeaveRulesHushed(Act&& act) {
+        const bool was = hushed_;
+        hushed_ = true;
+        act();
+        hushed_ = was;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +79,7 @@ private:
     WindowContext context_;
     QPointer<QWidget> firstFocus_;
     bool closeKey_ = true;
+    bool hushed_ = false;
 };
 
 // Whether a key press is Ctrl+] (character 29), the close key of the windows.

@@ -1,5 +1,6 @@
 #include "ui/focuswatch.h"
 
+#include "ui/calculatorwindow.h"
 #include "ui/colors.h"
 
 #include <QFocusEvent>
@@ -61,7 +62,8 @@ bool FocusWatch::eventFilter(QObject* watched, QEvent* event) {
         inControl_ = false;
         if (caption_)
             setForeColor(caption_, kBlack);
-        if (left_)
+        // A focus move the window makes itself is no user leaving the control.
+        if (left_ && !CalculatorWindow::leaveRulesHushed(control_))
             left_();
         break;
     }

@@ -143,16 +143,22 @@ TEST(BoltHoleCalc, EntriesThatMakeNoPattern) {
 
 TEST(BoltHoleFieldRules, LeaveRules) {
     const std::pair<const char*, const char*> radius[] = {
-        {"10D", " 5.0000 "},   {"10d", " 5.0000 "}, {"7.5D", " 3.7500 "},
-        {"2+1/8", " 2.1250 "}, {"abc", " 0.0000 "}, {"", " 0.0000 "},
-        {" 1,250.0000 ", " 1,250.0000 "}, {"2,500D", " 1,250.0000 "}, {"1 1/2D", " 0.7500 "},
+        {"10D", " 5.0000 "},
+        {"10d", " 5.0000 "},
+        {"7.5D", " 3.7500 "},
+        {"2+1/8", " 2.1250 "},
+        {"abc", " 0.0000 "},
+        {"", " 0.0000 "},
+        {" 1,250.0000 ", " 1,250.0000 "},
+        {"2,500D", " 1,250.0000 "},
+        {"1 1/2D", " 0.7500 "},
         {"3,5", " 0.0000 "},
     };
     for (const auto& [entry, shown] : radius)
         EXPECT_EQ(radiusFieldText(entry), shown) << entry;
     const std::pair<const char*, const char*> holes[] = {
-        {"5.7", "5"}, {"2+3", "5"}, {"", "0"}, {"-2.5", "-3"}, {"12 holes", "12"},
-        {"1,000", "1000"}, {"1,00", "0"},
+        {"5.7", "5"},       {"2+3", "5"},      {"", "0"},     {"-2.5", "-3"},
+        {"12 holes", "12"}, {"1,000", "1000"}, {"1,00", "0"},
     };
     for (const auto& [entry, shown] : holes)
         EXPECT_EQ(holeCountFieldText(entry), shown) << entry;
@@ -242,6 +248,58 @@ TEST(DrillOutSlug, Rings) {
         EXPECT_EQ(ring.start, " 0.00 ");
         EXPECT_EQ(ring.end, " 360.00 ");
     }
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(BoltHoleCalculator, GroupedEntriesReadWhole) {
+    BoltHoleCalculator calc;
+    const Reply reply =
+        calc.calculate({" 1,500.0000 ", " 0.0000 ", " 1,250.0000 ", "4", " 0.0000 ", "0"});
+    EXPECT_FALSE(reply.message);
+    ASSERT_EQ(calc.holes().size(), 4u);
+    EXPECT_EQ(calc.holes()[0].xText, " 2,750.0000 ");
+    EXPECT_EQ(calc.holes()[1].xText, " 1,500.0000 ");
+    EXPECT_EQ(calc.holes()[1].yText, " 1,250.0000 ");
+    EXPECT_EQ(reply.focus, "cmdclear");
+    EXPECT_EQ(*reply.textOf("txtend"), " 270.0000 ");
+}
+
+TEST(BoltHoleCalculator, WrongEntriesSaySoAndClearTheForm) {
+    BoltHoleCalculator calc;
+    calc.calculate({"0", "0", "1", "4", "0", "0"});
+    const Reply reply = calc.calculate({"0", "0", "0", "4", "0", "0"});
+    ASSERT_TRUE(reply.message);
+    EXPECT_EQ(reply.message->text, " You Have Input Incomplete or Incorrect Data ");
+    EXPECT_EQ(reply.message->title, "Wait A Moment!");
+    EXPECT_TRUE(calc.holes().empty());
+    EXPECT_EQ(*reply.textOf("txtradius"), "");
+    EXPECT_EQ(reply.focus, "txtxcentre");
+}
+
+TEST(BoltHoleCalculator, TheStepBetweenHolesSettlesTheEndAndCalculates) {
+    BoltHoleCalculator calc;
+    const Reply reply = calc.leave(BoltHoleCalculator::Field::Angle,
+                                   {"0", "0", " 2.0000 ", "5", " 10.0000 ", "x"}, "15*2");
+    EXPECT_EQ(*reply.textOf("txtend"), " 130.0000 ");
+    EXPECT_EQ(calc.holes().size(), 5u);
+    EXPECT_EQ(calc.holes()[1].angleText, " 40.00 ");
+}
+
+TEST(BoltHoleCalculator, AfterTheDrillOutLeavingTheYCentreCalculatesOnce) {
+    BoltHoleCalculator calc;
+    const BoltHoleFields ring{"1", "2", " 1.0000 ", "6", " 0.0000 ", " 360.0000 "};
+    EXPECT_TRUE(calc.leave(BoltHoleCalculator::Field::YCentre, ring, "").texts.size() == 1);
+    calc.calculateOnLeavingYCentre();
+    EXPECT_EQ(*calc.leave(BoltHoleCalculator::Field::YCentre, ring, "").textOf("txtycentre"),
+              " 2.0000 ");
+    EXPECT_EQ(calc.holes().size(), 6u);
+    calc.clear();
+    EXPECT_EQ(calc.leave(BoltHoleCalculator::Field::YCentre, ring, "").texts.size(), 1u);
 }
 
 } // namespace

@@ -90,10 +90,9 @@ TEST(ReadField, ReasonsSayWhyInPlainWords) {
 
 TEST(EvaluatedText, WhatAnEvaluatedFieldKeeps) {
     const std::pair<const char*, const char*> cases[] = {
-        {"3/8", "0.375"},       {"1 1/2", "1.5"},  {"1,250.0000", "1250"},
-        {"3,5", "0"},           {"1,2,3", "0"},    {"1E+15", "1E+15"},
-        {"- 1,250.0000", "-1250"}, {"abc", "0"},    {"12 holes", "0"},
-        {"1/0", "0"},
+        {"3/8", "0.375"},  {"1 1/2", "1.5"},   {"1,250.0000", "1250"},    {"3,5", "0"},
+        {"1,2,3", "0"},    {"1E+15", "1E+15"}, {"- 1,250.0000", "-1250"}, {"abc", "0"},
+        {"12 holes", "0"}, {"1/0", "0"},
     };
     for (const auto& [typed, kept] : cases)
         EXPECT_EQ(evaluatedText(typed), kept) << typed;

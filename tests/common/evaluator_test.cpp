@@ -394,9 +394,10 @@ TEST(EvaluatorHostileText, EveryShortTextGivesANumber) {
 // A whole number, blanks and a fraction, as a machinist writes one and a half.
 INSTANTIATE_TEST_SUITE_P(
     MixedNumbers, EvaluatesTo,
-    testing::Values(Case{"1 1/2", 1.5, ""}, Case{"-1 1/2", -1.5, ""}, Case{"2 3/8+1/16", 2.4375, ""},
-                    Case{"10 - 1 1/2", 8.5, ""}, Case{"3*1 1/2", 4.5, ""},
-                    Case{"1-1/2", 0.5, ""},   // a hyphen stays a subtraction
+    testing::Values(Case{"1 1/2", 1.5, ""}, Case{"-1 1/2", -1.5, ""},
+                    Case{"2 3/8+1/16", 2.4375, ""}, Case{"10 - 1 1/2", 8.5, ""},
+                    Case{"3*1 1/2", 4.5, ""},
+                    Case{"1-1/2", 0.5, ""},    // a hyphen stays a subtraction
                     Case{"1 1/2/2", 0.75, ""}, // the mixed number is one operand
                     Case{"(1 3/4)", 1.75, ""}, Case{"1  1/4", 1.25, ""},
                     Case{"1 1/0", 0, "division by zero"},
