@@ -36,12 +36,18 @@ double DegToDms(double degrees) {
     // Single precision keeps the historic results: 10.2575 gives 10.152699..., which
     // every display pattern with four decimals shows as 10.1527.
     const double d = static_cast<float>(degrees);
+    // Minutes and seconds belong to the magnitude: whole degrees taken with floor
+    // would pack -10.5 as -11 + 0.70, which reads back as -9.8333.
+    if (d < 0)
+        return -DegToDms(-d);
     const double minutes = (d - std::floor(d)) * 60.0;
     const double seconds = (minutes - std::floor(minutes)) * 60.0;
     return std::floor(d) + std::floor(minutes) / 100.0 + seconds / 10000.0;
 }
 
 double DmsToDeg(double dms) {
+    if (dms < 0)
+        return -DmsToDeg(-dms); // the packed minutes and seconds belong to the magnitude
     // Read through the number's text so that 10.3 means 10°30', not 10°29'59.99...".
     const std::string text = standardText(dms);
     const std::string digits = packedMinutesSeconds(text);

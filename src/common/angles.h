@@ -8,11 +8,12 @@ namespace qm {
 // π as the program has always written it; not the closest double to π.
 inline constexpr double kPi = 3.14159265358979;
 
-// Decimal degrees to packed D.MMSS (10°15'27" is 10.1527) and back. Both take the
-// whole degrees with floor, so -10.5° packs to -11 + 0.30 = -10.70. DegToDms works
-// on the degrees rounded to single precision and leaves the seconds unrounded;
-// DmsToDeg reads the first four decimals of the standard text as MMSS and does
-// not reject minutes or seconds above 59 (10.75 gives 11.25).
+// Decimal degrees to packed D.MMSS (10°15'27" is 10.1527) and back. A negative
+// angle is packed and read as its magnitude with the sign in front, so -10.5° packs
+// to -10.30 and -10.30 reads back as -10.5°. DegToDms works on the degrees rounded
+// to single precision and leaves the seconds unrounded; DmsToDeg reads the first
+// four decimals of the standard text as MMSS and does not reject minutes or seconds
+// above 59 (10.75 gives 11.25).
 double DegToDms(double degrees);
 double DmsToDeg(double dms);
 

@@ -34,11 +34,14 @@ PolygonSolution solvePolygon(std::string_view sidesText, std::string_view flatsT
     }
     const float count = static_cast<float>(fieldNumber(sidesText));
     const float sides = std::nearbyint(count);
-    const float theta = static_cast<float>(DegToRad(360.0f / count / 2));
+    // The count, the half angle, the flats and both results are held in single
+    // precision; the arithmetic between them is double, so that only the held values
+    // carry a single's rounding into the last shown decimal.
+    const float theta = static_cast<float>(DegToRad(360.0 / count / 2));
     const float flats = static_cast<float>(fieldNumber(flatsText));
-    const float half = flats / 2;
-    const float diameter = half / std::cos(theta) * 2;
-    const float side = diameter / 2 * std::sin(theta) * 2;
+    const double half = flats / 2.0;
+    const float diameter = static_cast<float>(half / std::cos(double(theta)) * 2);
+    const float side = static_cast<float>(diameter / 2.0 * std::sin(double(theta)) * 2);
     if (!std::isfinite(diameter) || !std::isfinite(side))
         return out;
     out.ok = true;

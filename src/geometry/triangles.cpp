@@ -142,8 +142,10 @@ TriangleSolution refused(const TriangleTexts& entered, const char* message) {
     return {entered, message};
 }
 
+// The sum is taken in double: a single-precision sum near 180 is only good to about
+// 0.00002 and would move the third angle's last shown decimal.
 float thirdAngle(float first, float second) {
-    return single(180 - (second + first));
+    return single(180 - (double(second) + first));
 }
 
 // Two angles leave room for a third only while they add up to less than 180.

@@ -111,6 +111,8 @@ std::optional<double> factor(int index) {
 
 // Degrees to packed D.MMSS with every step held in single precision.
 float degreesToDmsSingle(float degrees) {
+    if (degrees < 0)
+        return -degreesToDmsSingle(-degrees); // minutes and seconds of the magnitude
     const float d = degrees;
     const float m = (d - std::floor(d)) * 60.0f;
     const float s = (m - std::floor(m)) * 60.0f;
@@ -118,8 +120,10 @@ float degreesToDmsSingle(float degrees) {
 }
 
 // Packed D.MMSS, read from the field's text, to degrees in single precision.
+// A negative entry is read as its magnitude and given its sign back.
 float dmsTextToDegreesSingle(const std::string& text) {
-    const float whole = std::floor(static_cast<float>(leadingNumber(text)));
+    const float packed = static_cast<float>(fieldNumber(text));
+    const float whole = std::floor(std::fabs(packed));
     std::string digits = "0000";
     if (const auto point = text.find('.'); point != std::string::npos) {
         const std::string after = text.substr(point + 1, 4);
@@ -127,13 +131,16 @@ float dmsTextToDegreesSingle(const std::string& text) {
     }
     const float minutes = static_cast<float>(leadingNumber(digits.substr(0, 2))) / 60.0f;
     const float seconds = static_cast<float>(leadingNumber(digits.substr(2, 2))) / 3600.0f;
-    return whole + minutes + seconds;
+    const float magnitude = whole + minutes + seconds;
+    return packed < 0 ? -magnitude : magnitude;
 }
 
 // The rise over a run for a slope angle, by the third corner of the right triangle.
+// The square root loses the direction of the slope; a falling angle gives it back.
 double riseForAngle(double degrees, double run) {
     const double hypotenuse = run / std::sin(DegToRad(180 - (degrees + 90)));
-    return std::sqrt(hypotenuse * hypotenuse - run * run);
+    const double rise = std::sqrt(hypotenuse * hypotenuse - run * run);
+    return degrees < 0 ? -rise : rise;
 }
 
 // Single precision as a float holds it; nothing when the value is beyond its range.
@@ -206,7 +213,7 @@ std::string convertEntry(int index, std::string_view fieldText) {
     const std::string text = evaluatedText(fieldText);
     if (index <= 0 || index >= kCount)
         return text;
-    double x = leadingNumber(text);
+    double x = fieldNumber(text);
     // Horsepower and kilowatts have always been read in single precision.
     if (index == 9 || index == 10) {
         const auto single = asSingle(x);

@@ -33,6 +33,11 @@ TwoLines ordered(TwoLines l) {
     return l;
 }
 
+// Rise over run of the line from (xa, ya) to (xb, yb), in double from the held points.
+double slope(float xa, float ya, float xb, float yb) {
+    return (double(yb) - ya) / (double(xb) - xa);
+}
+
 Point along(Point from, double length, double angle) {
     return {from.x + length * std::cos(angle), from.y + length * std::sin(angle)};
 }
@@ -53,17 +58,20 @@ Intersection intersectLines(const std::array<std::string, 8>& fields) {
         result.refusal = kNoVerticalLines;
         return result;
     }
-    const float m1 = (l.y2 - l.y1) / (l.x2 - l.x1);
-    const float m2 = (l.y4 - l.y3) / (l.x4 - l.x3);
+    // The points and the crossing are held in single precision; the slopes and
+    // intercepts between them are double, so that a single's rounding reaches the last
+    // shown decimal only through a held value.
+    const double m1 = slope(l.x1, l.y1, l.x2, l.y2);
+    const double m2 = slope(l.x3, l.y3, l.x4, l.y4);
     if (m1 - m2 == 0) {
         result.refusal = kNoParallelLines;
         return result;
     }
-    const float c1 = l.y1 - m1 * l.x1;
-    const float c2 = l.y3 - m2 * l.x3;
-    const float xi = (c2 - c1) / (m1 - m2);
+    const double c1 = l.y1 - m1 * l.x1;
+    const double c2 = l.y3 - m2 * l.x3;
+    const float xi = static_cast<float>((c2 - c1) / (m1 - m2));
     // A horizontal line 2 gives the crossing height exactly.
-    const float yi = m2 == 0 ? l.y3 : m1 * xi + c1;
+    const float yi = m2 == 0 ? l.y3 : static_cast<float>(m1 * xi + c1);
     // Lines so nearly parallel that they cross beyond any number count as parallel.
     if (!std::isfinite(xi) || !std::isfinite(yi)) {
         result.refusal = kNoParallelLines;
@@ -95,9 +103,10 @@ Tangents tangentPoints(const Intersection& at, std::string_view cutterDia) {
 
     Tangents t;
     t.radius = singleValue(cutterDia) / 2;
-    t.theta1 = std::atan(static_cast<double>((l.y2 - l.y1) / (l.x2 - l.x1)));
+    t.theta1 = std::atan(slope(l.x1, l.y1, l.x2, l.y2));
     t.a1 = t.theta1 + halfTurn;
-    t.theta2 = std::atan(static_cast<double>((l.y4 - l.y3) / (l.x3 - l.x4)));
+    // Line 2's rise is taken over its X difference reversed.
+    t.theta2 = std::atan(-slope(l.x3, l.y3, l.x4, l.y4));
     t.a2 = halfTurn - t.theta2;
 
     const double b0 = (t.a1 - t.a2) / 2 + t.a2;
@@ -115,10 +124,11 @@ Tangents tangentPoints(const Intersection& at, std::string_view cutterDia) {
         {b3, d1, line2Plus, line1Plus},
     }};
 
-    t.angle1 = singleText(RadToDeg(t.theta1), kCornerPattern);
+    // The line angles are double: only the points of the corners are held single.
+    t.angle1 = applyPattern(RadToDeg(t.theta1), kCornerPattern);
     // Line 2 runs back towards -X: its angle is counted down from a full turn, and
     // goes above 360 when the line falls.
-    t.angle2 = singleText(360 + -RadToDeg(t.theta2), kCornerPattern);
+    t.angle2 = applyPattern(360 + -RadToDeg(t.theta2), kCornerPattern);
     return t;
 }
 

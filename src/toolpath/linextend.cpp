@@ -11,10 +11,10 @@ namespace qm {
 namespace {
 
 // The quarter turn as the offsets have always used it, short of a full-precision one.
-constexpr float kQuarterTurn = 1.570796f;
+constexpr double kQuarterTurn = 1.570796;
 
-std::string shown(float value) {
-    return applyPattern(static_cast<double>(value), kLinePattern);
+std::string shown(double value) {
+    return applyPattern(value, kLinePattern);
 }
 
 } // namespace
@@ -26,15 +26,18 @@ LineExtension extendLine(const std::array<std::string, 5>& fields) {
     const float endY = singleValue(fields[3]);
     const float extension = singleValue(fields[4]);
 
+    // The points, the extension, the direction and the new end are held in single
+    // precision; the arithmetic between them is double, so that a single's rounding
+    // reaches the last shown decimal only through a held value.
     LineExtension result;
-    const float dx = endX - startX;
-    const float dy = endY - startY;
+    const double dx = double(endX) - startX;
+    const double dy = double(endY) - startY;
     if (dx == 0 && dy == 0)
         return result;
     result.hasDirection = true;
-    const float theta = std::atan2(dy, dx);
-    const float newX = endX + extension * std::cos(theta);
-    const float newY = endY + extension * std::sin(theta);
+    const float theta = static_cast<float>(std::atan2(dy, dx));
+    const float newX = static_cast<float>(endX + double(extension) * std::cos(double(theta)));
+    const float newY = static_cast<float>(endY + double(extension) * std::sin(double(theta)));
     result.angle = applyPattern(RadToDeg(theta), kLinePattern);
     result.newX = shown(newX);
     result.newY = shown(newY);
@@ -43,11 +46,11 @@ LineExtension extendLine(const std::array<std::string, 5>& fields) {
 }
 
 OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, CutterSide side) {
-    const float radius = singleValue(cutterDia) / 2;
+    const double radius = singleValue(cutterDia) / 2.0;
     const bool left = side == CutterSide::G41;
-    const float angle = left ? held.theta + kQuarterTurn : held.theta - kQuarterTurn;
-    const float across = radius * std::cos(angle);
-    const float up = radius * std::sin(angle);
+    const double angle = left ? held.theta + kQuarterTurn : held.theta - kQuarterTurn;
+    const double across = radius * std::cos(angle);
+    const double up = radius * std::sin(angle);
     OffsetPoints points;
     points.startCaption = left ? " G41 Start" : " G42 Start";
     points.endCaption = left ? " G41 End " : " G42 End ";

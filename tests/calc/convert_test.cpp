@@ -72,6 +72,28 @@ TEST(ConvertEntry, WorkedExamples) {
         EXPECT_EQ(convertEntry(c.index, c.entry), c.shown) << c.index << " " << c.entry;
 }
 
+// A negative angle keeps its sign through the packed form and the slopes; the
+// positive angle beside each shows the same digits.
+TEST(ConvertEntry, NegativeAnglesKeepTheirSign) {
+    const Case cases[] = {
+        {3, "-10.5", "- 10.5000  deg  = - 10.3000  dms "},
+        {3, "10.5", " 10.5000  deg  =  10.3000  dms "},
+        {3, "-0.25", "- .2500  deg  = - .1500  dms "},
+        {3, "-10.2575", "- 10.2575  deg  = - 10.1527  dms "},
+        {4, "-10.3", "-10.3000  dms   = - 10.5000  deg "},
+        {4, "-10.15", "-10.1500  dms   = - 10.2500  deg "},
+        {4, "10.15", "10.1500  dms   =  10.2500  deg "},
+        {4, "-0.3", "-.3000  dms   = - .5000  deg "},
+        {16, "-4.7636", "-4.7636 Degs = - 1.0000  in/ft"},
+        {16, "4.7636", "4.7636 Degs =  1.0000  in/ft"},
+        {18, "-2", "-2.0000 Degs = - 34.9208  mm/Metre"},
+        {15, "-1", "-1.0000 ins/ft = - 4.7636  Degs"},
+        {17, "-2", "-2.0000 mm/metre = - 0.1146  Degs"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(convertEntry(c.index, c.entry), c.shown) << c.index << " " << c.entry;
+}
+
 // Entries that have no answer show the number they evaluated to, never nan or inf.
 TEST(ConvertEntry, NoAnswerShowsTheEvaluatedEntry) {
     const Case cases[] = {

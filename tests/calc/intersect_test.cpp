@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 namespace qm {
 namespace {
@@ -15,6 +16,15 @@ struct CrossCase {
     const char* y;
 };
 
+void expectCrossings(std::span<const CrossCase> cases) {
+    for (const CrossCase& c : cases) {
+        const Intersection at = intersectLines(c.fields);
+        ASSERT_EQ(at.refusal, nullptr) << c.fields[0] << " " << c.fields[4];
+        EXPECT_EQ(at.xText, c.x) << c.fields[0] << " " << c.fields[4];
+        EXPECT_EQ(at.yText, c.y) << c.fields[0] << " " << c.fields[4];
+    }
+}
+
 TEST(IntersectLines, WhereTheyCross) {
     const CrossCase cases[] = {
         {{"0", "0", "10", "10", "20", "0", "15", "5"}, "10.0000", "10.0000"},
@@ -24,12 +34,19 @@ TEST(IntersectLines, WhereTheyCross) {
         {{"-4", "-2", "4", "2", "3", "-3", "-1", "1"}, "0.0000", "0.0000"},
         {{" 1.0000 ", "0", "3", "2", "3", "0", "1", "2"}, "2.0000", "1.0000"},
     };
-    for (const CrossCase& c : cases) {
-        const Intersection at = intersectLines(c.fields);
-        ASSERT_EQ(at.refusal, nullptr) << c.fields[0] << " " << c.fields[4];
-        EXPECT_EQ(at.xText, c.x);
-        EXPECT_EQ(at.yText, c.y);
-    }
+    expectCrossings(cases);
+}
+
+// Crossings whose exact place is a whole number that single-precision slopes and
+// intercepts missed by a ten-thousandth: they are worked in double from the held points.
+TEST(IntersectLines, WholeNumberCrossingsStayWhole) {
+    const CrossCase cases[] = {
+        {{"3", "-5", "9", "5", "2", "-1", "-2", "-8"}, "-66.0000", "-120.0000"},
+        {{"-5", "-2", "3", "-6", "2", "2", "-7", "7"}, "137.0000", "-73.0000"},
+        {{"7", "6", "10", "-4", "0", "-3", "-2", "4"}, "-194.0000", "676.0000"},
+        {{"-6", "6", "-4", "0", "8", "0", "5", "8"}, "-100.0000", "288.0000"},
+    };
+    expectCrossings(cases);
 }
 
 TEST(IntersectLines, Refusals) {
@@ -98,6 +115,26 @@ TEST(TangentPoints, SecondAngleAboveFullTurn) {
         tangentPoints(intersectLines({"0", "10", "10", "0", "10", "10", "0", "0"}), "1");
     EXPECT_EQ(t.angle1, "- 45.0000 ");
     EXPECT_EQ(t.angle2, " 405.0000 ");
+}
+
+// Line angles a hair from a rounding half: they are shown in double, from slopes
+// worked in double.
+TEST(TangentPoints, LineAnglesNearARoundingHalf) {
+    const struct {
+        Fields fields;
+        const char* angle1;
+        const char* angle2;
+    } cases[] = {
+        {{"0", "0", "10", "10", "10", "6", "0", "0"}, " 45.0000 ", " 390.9638 "},
+        {{"2", "10", "9", "-7", "4", "0", "-4", "2"}, "- 67.6199 ", " 345.9638 "},
+        {{"-10", "-1", "8", "7", "-6", "-5", "-7", "-1"}, " 23.9625 ", " 284.0362 "},
+        {{"6", "6", "10", "-6", "8", "9", "-4", "1"}, "- 71.5651 ", " 393.6901 "},
+    };
+    for (const auto& c : cases) {
+        const Tangents t = tangentPoints(intersectLines(c.fields), "1");
+        EXPECT_EQ(t.angle1, c.angle1) << c.fields[0] << " " << c.fields[4];
+        EXPECT_EQ(t.angle2, c.angle2) << c.fields[0] << " " << c.fields[4];
+    }
 }
 
 double distanceToLine(Point p, double x1, double y1, double x2, double y2) {

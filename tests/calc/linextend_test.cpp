@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace qm {
 namespace {
 
@@ -11,6 +13,16 @@ struct LineCase {
     const char* newX;
     const char* newY;
 };
+
+void expectLines(std::span<const LineCase> cases) {
+    for (const LineCase& c : cases) {
+        const LineExtension line = extendLine(c.fields);
+        ASSERT_TRUE(line.hasDirection) << c.fields[0] << " " << c.fields[2];
+        EXPECT_EQ(line.angle, c.angle) << c.fields[0] << " " << c.fields[2];
+        EXPECT_EQ(line.newX, c.newX) << c.fields[0] << " " << c.fields[2];
+        EXPECT_EQ(line.newY, c.newY) << c.fields[0] << " " << c.fields[2];
+    }
+}
 
 TEST(ExtendLine, AngleAndNewEnd) {
     const LineCase cases[] = {
@@ -29,13 +41,19 @@ TEST(ExtendLine, AngleAndNewEnd) {
         // Thousands the window grouped itself are read whole.
         {{" 1,250.0000 ", "0", " 1,260.0000 ", "0", "5"}, " 0.0000 ", " 1,265.0000 ", " 0.0000 "},
     };
-    for (const LineCase& c : cases) {
-        const LineExtension line = extendLine(c.fields);
-        ASSERT_TRUE(line.hasDirection) << c.fields[0] << " " << c.fields[2];
-        EXPECT_EQ(line.angle, c.angle);
-        EXPECT_EQ(line.newX, c.newX);
-        EXPECT_EQ(line.newY, c.newY);
-    }
+    expectLines(cases);
+}
+
+// New ends a hair from a rounding half: the arithmetic is double and only the held
+// direction and new end are single, so the last decimal is the held single's.
+TEST(ExtendLine, NewEndNearARoundingHalf) {
+    const LineCase cases[] = {
+        {{"0", "0", "3", "1", "3"}, " 18.4349 ", " 5.8460 ", " 1.9487 "},
+        {{"-10", "-1", "7", "7", "8"}, " 25.2011 ", " 14.2385 ", " 10.4064 "},
+        {{"-10", "4", "-2", "-9", "6"}, "- 58.3925 ", " 1.1446 ", "- 14.1100 "},
+        {{"-7", "10", "-4", "9", "3"}, "- 18.4349 ", "- 1.1540 ", " 8.0513 "},
+    };
+    expectLines(cases);
 }
 
 TEST(ExtendLine, StartOnEndHasNoDirection) {
@@ -64,6 +82,14 @@ struct OffsetCase {
     std::array<std::string, 4> values;
 };
 
+// The offsets of a cutter 1 across.
+void expectOffsets(std::span<const OffsetCase> cases) {
+    for (const OffsetCase& c : cases) {
+        const OffsetPoints points = offsetPoints(extendLine(c.line).held, "1", c.side);
+        EXPECT_EQ(points.values, c.values) << c.line[0] << " " << c.line[2];
+    }
+}
+
 TEST(OffsetPoints, BesideStartAndNewEnd) {
     const OffsetCase cases[] = {
         {{"0", "0", "10", "0", "5"},
@@ -80,10 +106,27 @@ TEST(OffsetPoints, BesideStartAndNewEnd) {
          CutterSide::G42,
          {" 0.5000 ", " 0.0000 ", " 0.5000 ", " 12.0000 "}},
     };
-    for (const OffsetCase& c : cases) {
-        const OffsetPoints points = offsetPoints(extendLine(c.line).held, "1", c.side);
-        EXPECT_EQ(points.values, c.values) << c.line[0] << " " << c.line[2];
-    }
+    expectOffsets(cases);
+}
+
+// Offsets a hair from a rounding half, worked in double from the held line; the
+// quarter turn of 1.570796 decides the first one.
+TEST(OffsetPoints, NearARoundingHalf) {
+    const OffsetCase cases[] = {
+        {{"7", "7", "-6", "0", "8"},
+         CutterSide::G41,
+         {" 7.2370 ", " 6.5598 ", "- 12.8067 ", "- 4.2330 "}},
+        {{"1", "4", "4", "6", "1"},
+         CutterSide::G41,
+         {" 0.7227 ", " 4.4160 ", " 4.5547 ", " 6.9707 "}},
+        {{"0", "1", "-7", "10", "10"},
+         CutterSide::G41,
+         {"- 0.3947 ", " 0.6930 ", "- 13.5341 ", " 17.5866 "}},
+        {{"2", "-7", "-4", "0", "9"},
+         CutterSide::G41,
+         {" 1.6204 ", "- 7.3254 ", "- 10.2367 ", " 6.5079 "}},
+    };
+    expectOffsets(cases);
 }
 
 TEST(OffsetPoints, Captions) {

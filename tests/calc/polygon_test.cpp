@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 namespace qm {
 namespace {
@@ -14,12 +15,7 @@ struct SizeCase {
     const char* side;
 };
 
-TEST(SolvePolygon, BarDiameterAndSide) {
-    const SizeCase cases[] = {
-        {"6", "1", " 1.1547 ", " 0.5774 "}, {"4", "1", " 1.4142 ", " 1.0000 "},
-        {"8", "2", " 2.1648 ", " 0.8284 "}, {"3", "1", " 2.0000 ", " 1.7321 "},
-        {"6", "", " 0.0000 ", " 0.0000 "},  {"6", "0", " 0.0000 ", " 0.0000 "},
-    };
+void expectSizes(std::span<const SizeCase> cases) {
     for (const SizeCase& c : cases) {
         const PolygonSolution s = solvePolygon(c.sides, c.flats);
         SCOPED_TRACE(std::string(c.sides) + " sides over " + c.flats);
@@ -27,6 +23,27 @@ TEST(SolvePolygon, BarDiameterAndSide) {
         EXPECT_EQ(s.diameter, c.diameter);
         EXPECT_EQ(s.side, c.side);
     }
+}
+
+TEST(SolvePolygon, BarDiameterAndSide) {
+    const SizeCase cases[] = {
+        {"6", "1", " 1.1547 ", " 0.5774 "}, {"4", "1", " 1.4142 ", " 1.0000 "},
+        {"8", "2", " 2.1648 ", " 0.8284 "}, {"3", "1", " 2.0000 ", " 1.7321 "},
+        {"6", "", " 0.0000 ", " 0.0000 "},  {"6", "0", " 0.0000 ", " 0.0000 "},
+    };
+    expectSizes(cases);
+}
+
+// Results a hair from a rounding half: the arithmetic is double and only the held
+// values (the half angle, the flats, the diameter, the side) are single, so the last
+// shown decimal is the one the held single rounds to.
+TEST(SolvePolygon, ResultsNearARoundingHalf) {
+    const SizeCase cases[] = {
+        {"6", "9.1661", " 10.5841 ", " 5.2920 "},   {"8", "5.7997", " 6.2775 ", " 2.4023 "},
+        {"10", "11.3627", " 11.9475 ", " 3.6920 "}, {"3", "4.2342", " 8.4684 ", " 7.3338 "},
+        {"5", "17.1246", " 21.1672 ", " 12.4418 "}, {"8", "13.6426", " 14.7666 ", " 5.6509 "},
+    };
+    expectSizes(cases);
 }
 
 // Without three sides there is no polygon: the results stay empty and the window says so.

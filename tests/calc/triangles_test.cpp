@@ -259,6 +259,61 @@ TEST(ObliqueTriangle, DmsAnglesAreConverted) {
     EXPECT_EQ(s.texts.labelAngleC, " 69.1500  dms");
 }
 
+// Angles whose third angle lies close to a rounding half in the last shown decimal:
+// the sum of the two given angles is taken in double, only the stored angle is single.
+struct NearHalfCase {
+    const char* name;
+    TriangleTexts given;
+    bool dms;
+    std::string TriangleTexts::*third;
+    const char* shown;
+    std::string TriangleTexts::*label;
+    const char* labelShown;
+};
+
+class ObliqueNearHalves : public testing::TestWithParam<NearHalfCase> {};
+
+TEST_P(ObliqueNearHalves, ThirdAngleRoundsFromTheDoubleSum) {
+    const NearHalfCase& k = GetParam();
+    const TriangleSolution s = solveObliqueTriangle(k.given, k.dms);
+    EXPECT_EQ(s.message, "");
+    EXPECT_EQ(s.texts.*k.third, k.shown);
+    EXPECT_EQ(s.texts.*k.label, k.labelShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oblique, ObliqueNearHalves,
+    testing::Values(
+        NearHalfCase{"DmsAB", typed("", "", "", "140.2211", "20.0209", ""), true,
+                     &TriangleTexts::angleC, " 19.5944 ", &TriangleTexts::labelAngleC,
+                     " 19.3540  dms"},
+        NearHalfCase{"DmsABRoundsDown", typed("", "", "", "93.2236", "42.2611", ""), true,
+                     &TriangleTexts::angleC, " 44.1869 ", &TriangleTexts::labelAngleA,
+                     " 93.2236  dms"},
+        NearHalfCase{"DmsAC", typed("", "", "", "131.5412", "", "14.3013"), true,
+                     &TriangleTexts::angleB, " 33.5931 ", &TriangleTexts::labelAngleB,
+                     " 33.3535  dms"},
+        NearHalfCase{"DmsBC", typed("", "", "", "", "63.0757", "68.3701"), true,
+                     &TriangleTexts::angleA, " 48.2506 ", &TriangleTexts::labelAngleC,
+                     " 68.3701  dms"},
+        NearHalfCase{"DmsSideAAndTwoAngles", typed("10", "", "", "42.4959", "1.4921", ""), true,
+                     &TriangleTexts::angleC, " 135.3444 ", &TriangleTexts::labelAngleC, "Angle C"},
+        // 22.7582 degrees is 22 deg 45' 29.52": the label rounds up to the 30th second.
+        NearHalfCase{"DegreesLabelOfHalfSecond", typed("", "", "", "135", "22.2418", ""), false,
+                     &TriangleTexts::angleC, " 22.7582 ", &TriangleTexts::labelAngleC,
+                     " 22.4530  dms"},
+        NearHalfCase{"DegreesLabelOfHalfSecondAC", typed("", "", "", "130", "", "27.2418"), false,
+                     &TriangleTexts::angleB, " 22.7582 ", &TriangleTexts::labelAngleB,
+                     " 22.4530  dms"}),
+    [](const testing::TestParamInfo<NearHalfCase>& info) { return std::string(info.param.name); });
+
+TEST(ObliqueTriangle, NegativeDmsAngleIsConvertedWithItsSign) {
+    const TriangleSolution s = solveObliqueTriangle(typed("", "", "", "-10.15", "60.15", ""), true);
+    EXPECT_EQ(s.texts.angleA, "-10.25");
+    EXPECT_EQ(s.texts.angleB, " 60.25");
+    EXPECT_EQ(s.texts.angleC, " 0");
+}
+
 struct BlockCase {
     double tenThousandths;
     std::vector<std::string> listed;

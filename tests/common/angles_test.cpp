@@ -25,8 +25,8 @@ TEST(DegToDms, PacksDegreesMinutesSeconds) {
         double degrees;
         const char* shown;
     } cases[] = {
-        {30.5, " 30.3000 "}, {10.2575, " 10.1527 "}, {0, " 0.0000 "},      {45, " 45.0000 "},
-        {0.25, " 0.1500 "},  {-10.5, "- 10.7000 "},  {-0.25, "- 0.5500 "}, {359.75, " 359.4500 "},
+        {30.5, " 30.3000 "}, {10.2575, " 10.1527 "}, {0, " 0.0000 "},
+        {45, " 45.0000 "},   {0.25, " 0.1500 "},     {359.75, " 359.4500 "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(shownDms(DegToDms(c.degrees)), c.shown) << "degrees " << c.degrees;
@@ -49,12 +49,36 @@ TEST(DmsToDeg, UnpacksMinutesAndSecondsFromTheText) {
         {10.15273, 10.2575}, // a fifth decimal is not part of the packed form
         {10.0001, 10 + 1.0 / 3600},
         {10.75, 11.25}, // minutes above 59 are taken as they stand
-        {-10.3, -10.5}, // whole degrees by floor: -11 + 30'
-        {-45, -45},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(DmsToDeg(c.in), c.out) << "dms " << c.in;
     }
+}
+
+// A negative angle is its magnitude with the sign in front, both ways, so that it
+// reads back as the angle it was packed from.
+TEST(NegativeAngles, PackAndReadAsTheMagnitudeWithTheSignInFront) {
+    const struct {
+        const char* name;
+        double degrees;
+        double dms;
+        const char* shown;
+    } cases[] = {
+        {"half a degree past ten", -10.5, -10.3, "- 10.3000 "},
+        {"under one degree", -0.25, -0.15, "- 0.1500 "},
+        {"minutes and seconds", -10.2575, -10.1527, "- 10.1527 "},
+        {"whole degrees", -45, -45, "- 45.0000 "},
+        {"a second short of a degree", -(59.0 / 60 + 59.0 / 3600), -0.5959, "- 0.5959 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shownDms(DegToDms(c.degrees)), c.shown);
+        EXPECT_NEAR(DmsToDeg(c.dms), c.degrees, 1e-12);
+        EXPECT_EQ(shownDms(DegToDms(DmsToDeg(c.dms))), c.shown);
+        // The magnitude packs exactly as the positive angle does.
+        EXPECT_EQ(DegToDms(c.degrees), -DegToDms(-c.degrees));
+    }
+    EXPECT_EQ(DmsToDeg(-10.15), -10.25); // not -11 + 15'
 }
 
 TEST(DegToRad, UsesTheFifteenDigitPi) {
