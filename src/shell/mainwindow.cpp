@@ -60,8 +60,6 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     area_->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
 
-    helpFile_ =
-        QString::fromStdString(helpFilePath(services_.programFolder().toStdString()).string());
     showSplash();
     if (FileExists(QDir(services_.programFolder()).filePath("Brantel.exe")))
         menus_.value("mnugcode")->menuAction()->setVisible(true);
@@ -146,8 +144,7 @@ bool MainWindow::runMenuCommand(const QString& name) {
     action->setEnabled(true);
     action->trigger();
     if (actions_.value(name) == action)
-        action->setEnabled(enabled || name == "mnueditpaste" ? action->isEnabled() && enabled
-                                                             : enabled);
+        action->setEnabled(enabled && action->isEnabled());
     return true;
 }
 

@@ -34,7 +34,6 @@ public:
     CalculatorWindow* showCalculator(const QString& window, const QString& command) override;
 
     QMdiArea* mdiArea() const { return area_; }
-    QString helpFile() const { return helpFile_; }
 
     // WindowHost
     void cascade() override;
@@ -68,7 +67,6 @@ private:
     QSet<QKeySequence> shortcuts_;
     QList<QAction*> windowListActions_;
     QPointer<QMdiSubWindow> lastActive_;
-    QString helpFile_;
     bool placeSplashOnShow_ = false;
 };
 

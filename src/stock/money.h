@@ -14,7 +14,6 @@ public:
     // The value rounded to four decimals, halves away from zero; nothing when the
     // value is not finite or does not fit the type.
     static std::optional<Money> fromDouble(double value);
-    static Money fromUnits(std::int64_t units) { return Money(units); }
 
     double toDouble() const { return static_cast<double>(units_) / kUnitsPerWhole; }
     std::int64_t units() const { return units_; }

@@ -26,7 +26,6 @@ public:
 
     // Opens the editor over the current cell holding `text`, the caret at its end.
     void open(const QString& text);
-    bool isOpen() const { return open_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
