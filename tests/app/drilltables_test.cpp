@@ -17,8 +17,7 @@
 namespace qm {
 namespace {
 
-const std::filesystem::path kDataFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+const std::filesystem::path kDataFolder = QM_DATA_DIR;
 
 std::vector<Record> shipped(const std::string& name, int fields) {
     const DataTable table = readDataFile({kDataFolder}, name, fields);

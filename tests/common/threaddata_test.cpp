@@ -13,9 +13,9 @@
 namespace qm {
 namespace {
 
-// The data folder of the source tree, found from this file's place in it.
+// The data folder of the source tree.
 std::filesystem::path dataFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return QM_DATA_DIR;
 }
 
 DataTable threadTable() {
