@@ -150,26 +150,41 @@ std::pair<int, int> monthCellOfDay(const CivilDate& date, int firstWeekday) {
     return {place / 7, place % 7};
 }
 
+std::string unreadableMessage(const char* caption, bool isDate) {
+    return std::string(" The ") + caption + (isDate ? " Is Not a Date " : " Is Not a Number ");
+}
+
 DateFinderOutcome calculateDates(bool newDateMode, int intervalIndex,
                                  const DateFinderFields& fields, const DateReader& read,
                                  const DateWriter& write) {
-    DateFinderOutcome out{fields, std::nullopt};
+    DateFinderOutcome out{fields, std::nullopt, {}};
     const IntervalType type = intervalTypeOfIndex(intervalIndex);
+    const auto& captions = newDateMode ? kNewDateCaptions : kIntervalCaptions;
     const std::optional<CivilDate> second = read(fields.second);
     if (newDateMode) {
         const std::optional<long long> count = intervalCount(fields.first);
-        if (count && second) {
+        if (!count)
+            out.message = unreadableMessage(captions[0], false);
+        else if (!second)
+            out.message = unreadableMessage(captions[1], true);
+        else {
             out.newDate = moveDate(type, *count, *second);
             if (out.newDate)
                 out.fields.result = write(*out.newDate);
         }
     } else {
         const std::optional<CivilDate> first = read(fields.first);
-        if (first && second)
+        if (!first)
+            out.message = unreadableMessage(captions[0], true);
+        else if (!second)
+            out.message = unreadableMessage(captions[1], true);
+        else
             out.fields.result = std::to_string(countIntervals(type, *first, *second));
         if (first)
             out.fields.first = write(*first);
     }
+    if (!out.message.empty())
+        out.fields.result.clear();
     if (second)
         out.fields.second = write(*second);
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -62,19 +63,31 @@ struct DateFinderFields {
     std::string result;
 };
 
+// The captions of the three fields in each mode.
+inline constexpr std::array<const char*, 3> kIntervalCaptions = {"Start Date", "End Date",
+                                                                 "Interval"};
+inline constexpr std::array<const char*, 3> kNewDateCaptions = {"Interval", "Begining Date",
+                                                                "New Date"};
+inline constexpr const char* kUnreadableTitle = "Wait a Minute !";
+
 struct DateFinderOutcome {
     DateFinderFields fields;
     // The date the new-date mode found, for the calendar to show.
     std::optional<CivilDate> newDate;
+    // Why there is no result: the first field that could not be read, by its caption.
+    std::string message;
 };
 
 // Date reading and writing depend on the user's language, so the window hands them in.
 using DateReader = std::function<std::optional<CivilDate>(const std::string&)>;
 using DateWriter = std::function<std::string(const CivilDate&)>;
 
-// The Calculate command. Each step stands alone: a field that is not a date (or an
-// interval that is not a number) leaves the result as it was, and every date field that
-// holds a date is rewritten by `write`.
+// The Calculate command. A field that is not a date (or an interval that is not a
+// number) clears the result, so no old result stands beside new entries, and the
+// message names the field; every date field that holds a date is rewritten by `write`.
+// " The Start Date Is Not a Date ", " The Interval Is Not a Number ".
+std::string unreadableMessage(const char* caption, bool isDate);
+
 DateFinderOutcome calculateDates(bool newDateMode, int intervalIndex,
                                  const DateFinderFields& fields, const DateReader& read,
                                  const DateWriter& write);

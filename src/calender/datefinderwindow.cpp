@@ -23,10 +23,6 @@ namespace qm {
 
 namespace {
 
-// The captions of the three fields in each mode.
-const std::array<const char*, 3> kIntervalCaptions = {"Start Date", "End Date", "Interval"};
-const std::array<const char*, 3> kNewDateCaptions = {"Interval", "Begining Date", "New Date"};
-
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
@@ -152,14 +148,17 @@ void DateFinderWindow::fillToday(int field) {
 
 void DateFinderWindow::calculate() {
     const QLocale locale;
-    const DateFinderOutcome outcome =
-        calculateDates(newDateMode(), intervals_->currentIndex(),
-                       {fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
-                        fields_[2]->text().toStdString()},
-                       fieldDateReader(locale), fieldDateWriter(locale));
+    const DateFinderOutcome outcome = calculateDates(
+        newDateMode(), intervals_->currentIndex(),
+        {fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
+         fields_[2]->text().toStdString()},
+        fieldDateReader(locale, services_.now().date().year()), fieldDateWriter(locale));
     fields_[0]->setText(QString::fromStdString(outcome.fields.first));
     fields_[1]->setText(QString::fromStdString(outcome.fields.second));
     fields_[2]->setText(QString::fromStdString(outcome.fields.result));
+    if (!outcome.message.empty())
+        services_.message(QString::fromStdString(outcome.message), kUnreadableTitle,
+                          Services::Buttons::Ok, Services::Icon::Warning);
     if (outcome.newDate && showDate_)
         showDate_(toQDate(*outcome.newDate));
 }

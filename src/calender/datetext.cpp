@@ -10,8 +10,12 @@ namespace {
 // Forms read in every language besides the locale's own.
 const char* const kCommonForms[] = {
     "d MMM yyyy",  "d MMMM yyyy", "d-MMM-yyyy",   "d-MMMM-yyyy", "MMM d yyyy",
-    "MMMM d yyyy", "MMM d, yyyy", "MMMM d, yyyy", "yyyy-M-d",
+    "MMMM d yyyy", "MMM d, yyyy", "MMMM d, yyyy", "yyyy-M-d",    "yyyy/M/d",
+    "yyyy.M.d",    "d-MMM-yy",    "d MMM yy",
 };
+
+// The separators a numeric date is typed with, whatever the locale writes.
+const char* const kSeparators[] = {"/", "-", "."};
 
 // A lone "yy" in a pattern: a two-digit year.
 const QRegularExpression kTwoDigitYear("(?<!y)yy(?!y)");
@@ -27,14 +31,33 @@ QString lenientForm(const QString& form) {
     return lenient;
 }
 
+// The form with a four-digit year besides, when it has a two-digit one.
+void addWithLongYear(QStringList& forms, const QString& form) {
+    forms.append(form);
+    if (form.contains(kTwoDigitYear))
+        forms.append(QString(form).replace(kTwoDigitYear, "yyyy"));
+}
+
+// A numeric form of three parts ("M/d/yy") written with each usual separator.
+void addSeparatorVariants(QStringList& forms, const QString& form) {
+    static const QRegularExpression numeric("^([dMy]+)([^dMy])([dMy]+)\\2([dMy]+)$");
+    const QRegularExpressionMatch parts = numeric.match(form);
+    if (!parts.hasMatch())
+        return;
+    for (const char* separator : kSeparators) {
+        const QString sep = QString::fromLatin1(separator);
+        addWithLongYear(forms,
+                        parts.captured(1) + sep + parts.captured(3) + sep + parts.captured(4));
+    }
+}
+
 QStringList formsToTry(const QLocale& locale) {
     QStringList forms;
     for (const QLocale::FormatType type :
          {QLocale::ShortFormat, QLocale::LongFormat, QLocale::NarrowFormat}) {
         const QString form = lenientForm(locale.dateFormat(type));
-        forms.append(form);
-        if (form.contains(kTwoDigitYear))
-            forms.append(QString(form).replace(kTwoDigitYear, "yyyy"));
+        addWithLongYear(forms, form);
+        addSeparatorVariants(forms, form);
     }
     for (const char* form : kCommonForms)
         forms.append(QString::fromLatin1(form));
@@ -49,9 +72,22 @@ QDate withCentury(const QDate& date, const QString& form) {
     return date;
 }
 
+// A month and a day without a year ("3/1"), in the order the locale writes them.
+std::optional<CivilDate> monthAndDay(const QString& text, const QLocale& locale, int year) {
+    static const QRegularExpression twoNumbers("^(\\d{1,2}) ?[/.-] ?(\\d{1,2})$");
+    const QRegularExpressionMatch numbers = twoNumbers.match(text);
+    if (year == 0 || !numbers.hasMatch())
+        return std::nullopt;
+    const QString form = locale.dateFormat(QLocale::ShortFormat);
+    const bool dayFirst = form.indexOf('d') >= 0 && form.indexOf('d') < form.indexOf('M');
+    const int first = numbers.captured(1).toInt(), second = numbers.captured(2).toInt();
+    const CivilDate date{year, dayFirst ? second : first, dayFirst ? first : second};
+    return isValidDate(date) ? std::optional<CivilDate>(date) : std::nullopt;
+}
+
 } // namespace
 
-std::optional<CivilDate> readDate(const QString& text, const QLocale& locale) {
+std::optional<CivilDate> readDate(const QString& text, const QLocale& locale, int currentYear) {
     const QString simplified = text.simplified();
     if (simplified.isEmpty())
         return std::nullopt;
@@ -60,7 +96,7 @@ std::optional<CivilDate> readDate(const QString& text, const QLocale& locale) {
         if (date.isValid() && isValidDate(toCivilDate(date)))
             return toCivilDate(date);
     }
-    return std::nullopt;
+    return monthAndDay(simplified, locale, currentYear);
 }
 
 QString writeDate(const CivilDate& date, const QString& pattern, const QLocale& locale) {
@@ -75,9 +111,9 @@ CivilDate toCivilDate(const QDate& date) {
     return {date.year(), date.month(), date.day()};
 }
 
-DateReader fieldDateReader(const QLocale& locale) {
-    return [locale](const std::string& text) {
-        return readDate(QString::fromStdString(text), locale);
+DateReader fieldDateReader(const QLocale& locale, int currentYear) {
+    return [locale, currentYear](const std::string& text) {
+        return readDate(QString::fromStdString(text), locale, currentYear);
     };
 }
 

@@ -52,11 +52,15 @@ int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name) {
     return found;
 }
 
-std::string pointDepthText(std::string_view angleText, std::string_view diaText) {
+std::optional<std::string> pointDepthText(std::string_view angleText, std::string_view diaText) {
     const double halfAngle = fieldNumber(angleText) / 2;
     const double radius = fieldNumber(diaText) / 2;
+    if (halfAngle == 0)
+        return std::nullopt;
+    if (halfAngle == 90)
+        return applyPattern(0.0, kLengthPattern);
     if (!(halfAngle > 0 && halfAngle < 90))
-        return {};
+        return std::string();
     const double depth = radius / std::tan(DegToRad(halfAngle));
     return std::isfinite(depth) ? applyPattern(depth, kLengthPattern) : std::string();
 }

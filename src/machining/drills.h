@@ -33,9 +33,10 @@ int nearestDrill(const std::vector<DrillRecord>& drills, double inches, int prev
 int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name);
 
 // The depth of the point of a drill of diameter `diaText` (inches) ground to the
-// angle `angleText` (degrees), in kLengthPattern; empty when the angle gives no
-// point (0 or less, 180 or more).
-std::string pointDepthText(std::string_view angleText, std::string_view diaText);
+// angle `angleText` (degrees), in kLengthPattern; 180 is a flat-bottom drill of no
+// depth. Empty when the angle gives no point (below 0, over 180); none when the angle
+// reads 0 (an emptied field), so the depth shown before stays while one is typed.
+std::optional<std::string> pointDepthText(std::string_view angleText, std::string_view diaText);
 
 // The number a search entry holds ("3/8" is 0.375); none for an empty or invalid entry.
 std::optional<double> searchNumber(std::string_view text);

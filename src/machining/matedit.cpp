@@ -62,6 +62,13 @@ void MaterialEditor::beginEdit(int position) {
     before_ = position >= 0 && position < count() ? records_[position] : MaterialRecord{};
 }
 
+// Saving one material's name over another's numbers must never happen, so an edit
+// follows the entry chosen, whole.
+void MaterialEditor::entryChosen(int position) {
+    if (editMode_ != 1 && editIndex_ > 0)
+        beginEdit(position);
+}
+
 void MaterialEditor::beginNew() {
     editMode_ = 1;
     before_ = {};

@@ -42,6 +42,9 @@ public:
     void beginEdit(int position);
     void beginNew();
     bool editing() const { return editMode_ == 1 || editIndex_ > 0; }
+    // A list entry chosen: the window shows its record. After "Edit..." that record
+    // becomes the one Save replaces; after "New..." it is only the pattern of the new one.
+    void entryChosen(int position);
     // Whether the texts shown differ from the record being edited other than by the
     // way the fields show numbers once left.
     bool changed(const MaterialRecord& shown) const;

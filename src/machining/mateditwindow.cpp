@@ -125,9 +125,8 @@ QWidget* MatEditWindow::buildButtons() {
 
 void MatEditWindow::connectControls() {
     connect(list_, &QComboBox::activated, this, [this](int position) {
-        // While a record is being edited, a list entry only fills in its material type.
-        if (!editor_.editing())
-            choose(position);
+        editor_.entryChosen(position);
+        choose(position);
     });
     connect(edit_, &QPushButton::clicked, this, &MatEditWindow::edit);
     connect(new_, &QPushButton::clicked, this, &MatEditWindow::addNew);

@@ -2,6 +2,7 @@
 
 #include "common/entrytext.h"
 #include "common/numberformat.h"
+#include "common/text.h"
 
 #include <cfloat>
 #include <cmath>
@@ -49,10 +50,13 @@ double base(const std::string& tag) {
     return tag.empty() ? std::numeric_limits<double>::quiet_NaN() : fieldNumber(tag);
 }
 
+// The teeth are counted in whole numbers: the field shows what it is read as, so
+// "3 flutes" shows 3 and a word 0. A field left empty stays empty.
 std::string wholeNumberText(const std::string& text) {
-    if (!isNumericText(text))
+    if (trimBlanks(text).empty())
         return text;
-    return standardText(std::floor(fieldNumber(text)));
+    const double whole = std::floor(fieldNumber(text));
+    return standardText(std::isfinite(whole) ? whole : 0);
 }
 
 char lowerAscii(char c) {

@@ -412,8 +412,8 @@ void TapDrillWindow::drillSelected(int index) {
 }
 
 void TapDrillWindow::showPointDepth() {
-    pointDepth_->setText(
-        qs(pointDepthText(textOf(pointAngle_), drillList_->currentText().toStdString())));
+    if (auto depth = pointDepthText(textOf(pointAngle_), drillList_->currentText().toStdString()))
+        pointDepth_->setText(qs(*depth));
 }
 
 void TapDrillWindow::searchToggled(bool on) {
@@ -493,8 +493,9 @@ void TapDrillWindow::tabChanged(int index) {
     } else {
         sizeList_->setFocus(Qt::OtherFocusReason);
         setWindowTitle(kTapDrillTitle);
-        // A table-only thread prints its table drill, which may be a letter ("R").
-        print_->setEnabled(fieldValue(tapDrill_) > 0 || isTableOnlyType(threadType()));
+        // Only a tap drill that reads as a size is worth printing on coming back; a
+        // letter drill ("R") waits until the type list enables Print again.
+        print_->setEnabled(fieldValue(tapDrill_) > 0);
     }
 }
 

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -22,7 +21,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 namespace qm {
@@ -203,20 +205,35 @@ void MainWindow::showSplash() {
     splash->setFocus();
 }
 
+// Copy and Paste serve the single-line fields and the multi-line boxes (the notes)
+// alike. A control with nothing selected leaves the clipboard as it was: Copy never
+// throws away what the user put there before.
 void MainWindow::copySelection() {
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    QLineEdit* edit = textControl(QApplication::focusWidget());
-    if (!edit)
+    QWidget* focused = QApplication::focusWidget();
+    if (QLineEdit* edit = textControl(focused)) {
+        if (!edit->hasSelectedText())
+            return;
+        services_.copyText(edit->selectedText());
+        edit->setCursorPosition(0);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(focused)) {
+        QTextCursor cursor = box->textCursor();
+        if (!cursor.hasSelection())
+            return;
+        services_.copyText(cursor.selection().toPlainText());
+        cursor.movePosition(QTextCursor::Start);
+        box->setTextCursor(cursor);
+    } else {
         return;
-    services_.copyText(edit->selectedText());
+    }
     enablePaste();
-    edit->setCursorPosition(0);
 }
 
 void MainWindow::pasteSelection() {
-    if (QLineEdit* edit = textControl(QApplication::focusWidget()))
+    QWidget* focused = QApplication::focusWidget();
+    if (QLineEdit* edit = textControl(focused))
         edit->insert(services_.clipboardText());
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(focused); box && !box->isReadOnly())
+        box->insertPlainText(services_.clipboardText());
 }
 
 void MainWindow::showHelpContents() {

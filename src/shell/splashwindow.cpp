@@ -45,8 +45,19 @@ protected:
     }
 };
 
-QLabel* label(const QString& name, const QString& text, QWidget* parent) {
-    auto* result = new QLabel(text, parent);
+// The version and the text take their clicks themselves: a click there is someone
+// reading, not someone wanting the window gone.
+class ReadingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent, bool reading = true) {
+    auto* result = reading ? new ReadingLabel(text, parent) : new QLabel(text, parent);
     result->setObjectName(name);
     result->setAlignment(Qt::AlignCenter);
     return result;
@@ -68,7 +79,7 @@ SplashWindow::SplashWindow(WindowContext context)
     auto* pictureLayout = new QHBoxLayout(picture);
     pictureLayout->addWidget(new Logo(picture));
 
-    QLabel* product = label("lblCompanyProduct", "The Quenmark", frame);
+    QLabel* product = label("lblCompanyProduct", "The Quenmark", frame, false);
     QFont big = product->font();
     big.setPointSize(20);
     big.setBold(true);
@@ -86,8 +97,8 @@ SplashWindow::SplashWindow(WindowContext context)
     frameLayout->addWidget(text);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    for (QLabel* l : {product, version, text})
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The caption passes its clicks on to the window, which closes.
+    product->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     timer_->setObjectName("Timer1");
     timer_->setInterval(24000);

@@ -21,7 +21,7 @@ const char* arcModeCaption(ArcMode mode) {
     return "Find Radius";
 }
 
-ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields) {
+ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields, bool longArc) {
     const double startX = fieldNumber(fields[0]);
     const double startY = fieldNumber(fields[1]);
     const double dx = fieldNumber(fields[2]) - startX;
@@ -40,14 +40,15 @@ ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields) {
         result.refusal = kRadiusTooSmall;
         return result;
     }
-    const double height = radius - 0.5 * std::sqrt(std::max(square, 0.0));
-    const double toChord = radius - height;
-    // The centre stands off the middle of the chord, square to it. The signs of the
-    // spans travel with them, so a move in any direction gets its own centre.
-    const double across = toChord * dy / chord;
-    const double along = toChord * dx / chord;
-    const double i = mode == ArcMode::G03 ? dx / 2 + across : dx / 2 - across;
-    const double j = mode == ArcMode::G03 ? dy / 2 - along : dy / 2 + along;
+    // The centre is a radius from both ends: off the middle of the chord, square to it.
+    // A control turns G02 clockwise and G03 counter-clockwise and takes the arc of at
+    // most half a turn, whose centre then lies right of the travel for G02 and left of
+    // it for G03; the long arc has its centre on the other side.
+    const double toChord = 0.5 * std::sqrt(std::max(square, 0.0));
+    const double leftX = -dy / chord, leftY = dx / chord;
+    const double side = (mode == ArcMode::G03) != longArc ? 1.0 : -1.0;
+    const double i = dx / 2 + side * toChord * leftX;
+    const double j = dy / 2 + side * toChord * leftY;
     result.i = applyPattern(i, kArcResultPattern);
     result.j = applyPattern(j, kArcResultPattern);
     return result;
@@ -71,7 +72,7 @@ std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY,
     return block;
 }
 
-Report arcCentreReport(ArcMode mode, const std::array<std::string, 7>& shown) {
+Report arcCentreReport(ArcMode mode, bool longArc, const std::array<std::string, 7>& shown) {
     static const char* const kLabels[] = {
         "X Start Pos...", "Y Start Pos...", "X End Pos...", "Y End Pos...",
         "Radius...",      "I Pos...",       "J Pos...",
@@ -79,8 +80,11 @@ Report arcCentreReport(ArcMode mode, const std::array<std::string, 7>& shown) {
     Report report;
     report.blankLines(2).font(12, true, true);
     report.at(40, "Solution for I & J").endLine().blankLines(3);
-    if (mode != ArcMode::FindRadius)
+    if (mode != ArcMode::FindRadius) {
         report.at(10, arcModeCaption(mode)).endLine();
+        if (longArc)
+            report.at(10, kLongArcCaption).endLine();
+    }
     report.heading(false);
     for (size_t i = 0; i < shown.size(); ++i)
         report.row(15, kLabels[i], 32, shown[i]);

@@ -13,6 +13,7 @@ inline constexpr const char* kArcResultPattern = "##0.0000";
 inline constexpr const char* kRadiusTooSmall = " Radius Too Small For These Points ";
 inline constexpr const char* kNoChord = " The Start and End Points Are The Same ";
 inline constexpr const char* kArcMessageTitle = "Wait a Minute !";
+inline constexpr const char* kLongArcCaption = "Arc over 180°";
 
 enum class ArcMode { G02, G03, FindRadius };
 
@@ -26,8 +27,9 @@ struct ArcCentre {
 
 // I and J, the distances from the start point to the centre of the arc of radius R from
 // start to end: fields X start, Y start, X end, Y end and radius as they stand. The
-// centre lies left of the direction of travel for G02 and right of it for G03.
-ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields);
+// centre is that of the arc of at most 180 degrees in the mode's direction (right of
+// the travel for G02, left of it for G03), or with `longArc` that of the arc over 180.
+ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields, bool longArc = false);
 
 // The radius of an arc whose centre lies I and J from its start.
 std::string radiusFromCentre(std::string_view i, std::string_view j);
@@ -39,7 +41,8 @@ std::string arcFieldText(std::string_view text);
 std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,
                      std::string_view j);
 
-// The printed solution from the texts shown in fields 0 to 6.
-Report arcCentreReport(ArcMode mode, const std::array<std::string, 7>& shown);
+// The printed solution from the texts shown in fields 0 to 6; an arc over 180 degrees
+// says so under the mode.
+Report arcCentreReport(ArcMode mode, bool longArc, const std::array<std::string, 7>& shown);
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "toolpath/arccentrewindow.h"
 
+#include "common/angles.h"
 #include "toolpath/fieldtext.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
@@ -9,6 +10,7 @@
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,6 +58,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
       modes_{new QRadioButton(arcModeCaption(ArcMode::G02), this),
              new QRadioButton(arcModeCaption(ArcMode::G03), this),
              new QRadioButton(arcModeCaption(ArcMode::FindRadius), this)},
+      longArc_(new QCheckBox(QString::fromUtf8(kLongArcCaption), this)),
       buttons_{makeButton(this, arrayName("Command1", kCalc), "C&alc"),
                makeButton(this, arrayName("Command1", kClose), "C&lose"),
                makeButton(this, arrayName("Command1", kClear), "&Clear"),
@@ -72,6 +75,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
     for (int i = 0; i < 3; ++i)
         modes_[i]->setObjectName(arrayName("Option1", i));
     modes_[0]->setChecked(true);
+    longArc_->setObjectName("chkLongArc");
     setForeColor(modes_[0], kRed);
     buttons_[kPrint]->setEnabled(false);
     buttons_[kCopy]->setEnabled(false);
@@ -86,6 +90,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
                 setMode(mode);
         });
     }
+    connect(longArc_, &QCheckBox::toggled, this, &ArcCentreWindow::longArcToggled);
     connect(buttons_[kCalc], &QPushButton::clicked, this, &ArcCentreWindow::calc);
     connect(buttons_[kClose], &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     connect(buttons_[kClear], &QPushButton::clicked, this, &ArcCentreWindow::clear);
@@ -104,6 +109,7 @@ void ArcCentreWindow::buildLayout() {
     auto* modes = new QVBoxLayout;
     for (QRadioButton* mode : modes_)
         modes->addWidget(mode);
+    modes->addWidget(longArc_);
     modes->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -146,17 +152,24 @@ void ArcCentreWindow::setUpFields() {
         setTabOrder(previous, next);
         previous = next;
     }
+    setTabOrder(previous, longArc_);
     // J is an entry only when the radius is looked for.
     text_.field(kJDistance)->setFocusPolicy(Qt::ClickFocus);
 }
 
-// The start of a clockwise arc sits at the upper end of the sketch, that of a
-// counter-clockwise one at the right end; the end point goes to the other.
+// The short clockwise arc of the sketch starts at its upper end, the short
+// counter-clockwise one at its right end; the long arcs start at the other end.
+bool ArcCentreWindow::startsUpper() const {
+    return (mode_ == ArcMode::G02) != longArc_->isChecked();
+}
+
+// The start point goes to the label at the start of the sketched move, the end point
+// to the other.
 void ArcCentreWindow::writePointLabel(int yField) {
     if (mode_ == ArcMode::FindRadius)
         return;
     const bool start = yField == kYStart;
-    QLabel* label = (start == (mode_ == ArcMode::G02)) ? upperLabel_ : rightLabel_;
+    QLabel* label = (start == startsUpper()) ? upperLabel_ : rightLabel_;
     const std::string text =
         twoLineText("X = ", text_.text(yField - 1), "Y = ", text_.text(yField));
     label->setText(QString::fromStdString(text));
@@ -166,6 +179,7 @@ void ArcCentreWindow::setMode(ArcMode mode) {
     mode_ = mode;
     const bool points = mode != ArcMode::FindRadius;
     text_.setEnabled(0, kYEnd, points);
+    longArc_->setEnabled(points);
     text_.field(kJDistance)->setFocusPolicy(points ? Qt::ClickFocus : Qt::StrongFocus);
     for (int i = 0; i < 3; ++i)
         setForeColor(modes_[i], modes_[i]->isChecked() ? kRed : kBlack);
@@ -173,6 +187,16 @@ void ArcCentreWindow::setMode(ArcMode mode) {
     setFirstFocus(first);
     first->setFocus(Qt::OtherFocusReason);
     drawSketch();
+}
+
+// I and J standing on the screen always belong to the arc the box asks for.
+void ArcCentreWindow::longArcToggled() {
+    const QString upper = upperLabel_->text();
+    upperLabel_->setText(rightLabel_->text());
+    rightLabel_->setText(upper);
+    drawSketch();
+    if (buttons_[kCopy]->isEnabled())
+        calc();
 }
 
 void ArcCentreWindow::activated() {
@@ -183,16 +207,22 @@ void ArcCentreWindow::activated() {
 void ArcCentreWindow::drawSketch() {
     picture_->cls();
     picture_->setDrawColor(kRed);
+    // The same two ends either way, so the point labels stay put: the short arc of a
+    // third of a turn, or the long one round the other side.
+    const bool longArc = longArc_->isChecked() && mode_ != ArcMode::FindRadius;
+    const double from = longArc ? kArcEnd : 0;
+    const double sweep = longArc ? 2 * kPi - kArcEnd : kArcEnd;
     constexpr int kSteps = 60;
     for (int step = 0; step < kSteps; ++step) {
-        const QPointF from = onArc(kArcEnd * step / kSteps);
-        const QPointF to = onArc(kArcEnd * (step + 1) / kSteps);
-        picture_->line(from.x(), from.y(), to.x(), to.y());
+        const QPointF a = onArc(from + sweep * step / kSteps);
+        const QPointF b = onArc(from + sweep * (step + 1) / kSteps);
+        picture_->line(a.x(), a.y(), b.x(), b.y());
     }
     if (mode_ == ArcMode::FindRadius)
         return;
     // A radius to where the move starts.
-    const QPointF start = onArc(mode_ == ArcMode::G02 ? kArcEnd : 0.05);
+    const double startAngle = startsUpper() ? kArcEnd : longArc ? -0.05 : 0.05;
+    const QPointF start = onArc(startAngle);
     picture_->line(kCentreX, kCentreY, start.x(), start.y());
 }
 
@@ -201,7 +231,7 @@ void ArcCentreWindow::calc() {
         text_.setText(kRadius, radiusFromCentre(text_.text(kIDistance), text_.text(kJDistance)));
         return;
     }
-    const ArcCentre centre = arcCentre(mode_, text_.texts<5>(0));
+    const ArcCentre centre = arcCentre(mode_, text_.texts<5>(0), longArc_->isChecked());
     showCentre(centre);
     if (centre.refusal)
         services().message(centre.refusal, kArcMessageTitle, Services::Buttons::Ok,
@@ -248,7 +278,9 @@ void ArcCentreWindow::clear() {
 }
 
 void ArcCentreWindow::print() {
-    printWithConfirmation(services(), [this] { return arcCentreReport(mode_, text_.texts<7>(0)); });
+    printWithConfirmation(services(), [this] {
+        return arcCentreReport(mode_, longArc_->isChecked(), text_.texts<7>(0));
+    });
 }
 
 } // namespace qm

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -26,8 +27,10 @@ public:
 private:
     void buildLayout();
     void setUpFields();
+    bool startsUpper() const;
     void writePointLabel(int yField);
     void setMode(ArcMode mode);
+    void longArcToggled();
     void drawSketch();
     void calc();
     void showCentre(const ArcCentre& centre);
@@ -38,6 +41,7 @@ private:
 
     FieldArray text_;
     std::array<QRadioButton*, 3> modes_;
+    QCheckBox* longArc_; // the other centre: the arc over half a turn
     std::array<QPushButton*, 5> buttons_;
     PictureBox* picture_;
     QLabel* upperLabel_;  // the start of a clockwise arc

@@ -192,10 +192,11 @@ void IntersectWindow::drawCornerLines(int corner, unsigned color) {
 }
 
 void IntersectWindow::showNextCorner() {
-    if (!hasTangents_)
-        return;
+    // Every press counts, also before there are corners to show.
     const int previous = corner_;
     corner_ = static_cast<short>(nextCorner(corner_));
+    if (!hasTangents_)
+        return;
     const CornerPoints shown =
         cornerPoints(tangents_.corners[corner_ - 1], tangents_.radius, {at_.xi, at_.yi});
     const auto texts = cornerTexts(shown);

@@ -6,6 +6,7 @@
 #include "ui/services.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,18 @@ constexpr int kExtension = 4;
 constexpr int kCutterDia = 7;
 constexpr int kFirstOffset = 8;
 constexpr int kLastField = 11;
+
+// A label enabled inside a disabled frame is still greyed by the frame; its own
+// enabling is what the user sees, so it shows in its active colour then.
+void setOffsetLabelEnabled(QLabel* label, bool on) {
+    label->setEnabled(on);
+    QPalette palette = label->palette();
+    const QPalette::ColorGroup look = on ? QPalette::Active : QPalette::Disabled;
+    palette.setColor(
+        QPalette::Disabled, label->foregroundRole(),
+        (on ? palette : QApplication::palette(label)).color(look, label->foregroundRole()));
+    label->setPalette(palette);
+}
 
 } // namespace
 
@@ -127,7 +140,7 @@ bool LineExtendWindow::windowKeyPress(QKeyEvent* event) {
     if (key.isEmpty())
         return false;
     for (int i = kFirstOffset; i <= kLastField; ++i)
-        text_.caption(i)->setEnabled(true);
+        setOffsetLabelEnabled(text_.caption(i), true);
     if (key == "+")
         showOffsets(CutterSide::G41);
     else if (key == "-")
@@ -174,7 +187,7 @@ void LineExtendWindow::cancelOffsets() {
     offsetEnd_->setTitle("");
     text_.clear(kFirstOffset, kLastField);
     for (int i = kFirstOffset; i <= kLastField; ++i)
-        text_.caption(i)->setEnabled(false);
+        setOffsetLabelEnabled(text_.caption(i), false);
 }
 
 void LineExtendWindow::showHints(bool on) {
@@ -186,8 +199,9 @@ void LineExtendWindow::showHints(bool on) {
 void LineExtendWindow::resetFields() {
     text_.clear(0, kLastField);
     cutterFrame_->setEnabled(false);
-    for (int i = kCutterDia; i <= kLastField; ++i)
-        text_.caption(i)->setEnabled(false);
+    text_.caption(kCutterDia)->setEnabled(false);
+    for (int i = kFirstOffset; i <= kLastField; ++i)
+        setOffsetLabelEnabled(text_.caption(i), false);
     angle_->clear();
     print_->setEnabled(false);
     offsetStart_->setEnabled(false);

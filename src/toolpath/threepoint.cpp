@@ -41,8 +41,10 @@ ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields) {
     const double x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3], x3 = v[4], y3 = v[5];
 
     ThreePointCircle result;
-    const bool samePoints =
-        (x1 == x2 && y1 == y2) || (x1 == x3 && y1 == y3) || (x2 == x3 && y2 == y3);
+    // A point on the first one leaves no chord to take a slope of. The second and the
+    // third on one another give two equal slopes, so the slope test below answers
+    // with the straight-line message for them.
+    const bool samePoints = (x1 == x2 && y1 == y2) || (x1 == x3 && y1 == y3);
     if (samePoints) {
         result.refusal = kSamePoints;
         return result;

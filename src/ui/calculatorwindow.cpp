@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <algorithm>
 
 namespace qm {
@@ -164,6 +165,22 @@ bool isCloseKey(const QKeyEvent* event) {
     return event->key() == Qt::Key_BracketRight && (event->modifiers() & Qt::ControlModifier);
 }
 
+namespace {
+
+// Enter on a focused button presses it, as on every desktop; the windows' Enter
+// chains (a field, then Clear, then the field again) rely on it.
+bool pressFocusedButton(const QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace
+
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ChildAdded)
         watchKeys(static_cast<QChildEvent*>(event)->child());
@@ -175,6 +192,8 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
             closeWindow();
             return true;
         }
+        if (pressFocusedButton(key))
+            return true;
         return windowKeyPress(key);
     }
     return QWidget::eventFilter(watched, event);

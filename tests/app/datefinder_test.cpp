@@ -157,6 +157,7 @@ struct FinderCase {
     DateFinderFields in;
     DateFinderFields out;
     std::optional<CivilDate> shown;
+    std::string message = {};
 };
 
 TEST(CalculateDates, EachStepStandsAlone) {
@@ -165,15 +166,37 @@ TEST(CalculateDates, EachStepStandsAlone) {
         {false, 3, {"2025-12-31", "2026-1-1", ""}, {"2025/12/31", "2026/01/01", "1"}, {}},
         {false, 2, {"2026-3-1", "2026-1-31", ""}, {"2026/03/01", "2026/01/31", "-2"}, {}},
         {false, 1, {"2026-1-1", "2026-3-1", ""}, {"2026/01/01", "2026/03/01", "9"}, {}},
-        // Not a date: the result stays, the date that is one is still rewritten.
-        {false, 0, {"2026-1-1", "soon", "7"}, {"2026/01/01", "soon", "7"}, {}},
-        {false, 0, {"", "2026-1-1", "7"}, {"", "2026/01/01", "7"}, {}},
+        // Not a date: the old result goes, the field is named, and the date that is
+        // one is still rewritten.
+        {false,
+         0,
+         {"2026-1-1", "soon", "7"},
+         {"2026/01/01", "soon", ""},
+         {},
+         " The End Date Is Not a Date "},
+        {false,
+         0,
+         {"", "2026-1-1", "7"},
+         {"", "2026/01/01", ""},
+         {},
+         " The Start Date Is Not a Date "},
+        {false, 0, {"x", "y", "7"}, {"x", "y", ""}, {}, " The Start Date Is Not a Date "},
         {true, 2, {"1", "2026-1-31", ""}, {"1", "2026/01/31", "2026/02/28"}, d(2026, 2, 28)},
         {true, 2, {"-1", "2026-3-31", ""}, {"-1", "2026/03/31", "2026/02/28"}, d(2026, 2, 28)},
         {true, 1, {"2", "2026-1-15", ""}, {"2", "2026/01/15", "2026/01/29"}, d(2026, 1, 29)},
         {true, 0, {"2.5", "2026-1-15", ""}, {"2.5", "2026/01/15", "2026/01/18"}, d(2026, 1, 18)},
-        {true, 0, {"two", "2026-1-15", "x"}, {"two", "2026/01/15", "x"}, {}},
-        {true, 0, {"2", "someday", "x"}, {"2", "someday", "x"}, {}},
+        {true,
+         0,
+         {"two", "2026-1-15", "x"},
+         {"two", "2026/01/15", ""},
+         {},
+         " The Interval Is Not a Number "},
+        {true,
+         0,
+         {"2", "someday", "x"},
+         {"2", "someday", ""},
+         {},
+         " The Begining Date Is Not a Date "},
         {true, 3, {"9000", "2026-1-15", "x"}, {"9000", "2026/01/15", "x"}, {}},
     };
     for (const FinderCase& c : cases) {
@@ -182,6 +205,7 @@ TEST(CalculateDates, EachStepStandsAlone) {
         EXPECT_EQ(got.fields.second, c.out.second) << c.in.first << " " << c.in.second;
         EXPECT_EQ(got.fields.result, c.out.result) << c.in.first << " " << c.in.second;
         EXPECT_EQ(got.newDate, c.shown) << c.in.first << " " << c.in.second;
+        EXPECT_EQ(got.message, c.message) << c.in.first << " " << c.in.second;
     }
 }
 
@@ -205,6 +229,25 @@ TEST(DateText, ReadsTheLocaleFormsAndItsOwn) {
     };
     for (const ReadCase& c : cases)
         EXPECT_EQ(readDate(c.text, QLocale(c.locale)), c.date) << c.locale << " " << c.text;
+}
+
+// The other usual ways of typing a date, and a month and day of the current year.
+TEST(DateText, ReadsOtherSeparatorsShortYearsAndMonthAndDay) {
+    const ReadCase cases[] = {
+        {"en_US", "3-1-2026", d(2026, 3, 1)},  {"en_US", "3.1.2026", d(2026, 3, 1)},
+        {"en_US", "03-01-26", d(2026, 3, 1)},  {"en_US", "01-Mar-26", d(2026, 3, 1)},
+        {"en_US", "01 Mar 26", d(2026, 3, 1)}, {"en_US", "2026/03/01", d(2026, 3, 1)},
+        {"en_US", "2026.3.1", d(2026, 3, 1)},  {"en_US", "3/1", d(2026, 3, 1)},
+        {"en_US", "2/29", std::nullopt},       {"en_US", "12-31", d(2026, 12, 31)},
+        {"en_GB", "1-3-2026", d(2026, 3, 1)},  {"en_GB", "1/3", d(2026, 3, 1)},
+        {"de_DE", "1/3/2026", d(2026, 3, 1)},  {"C", "01-Mar-26", d(2026, 3, 1)},
+        {"en_US", "13/1", std::nullopt},       {"en_US", "3/1/", std::nullopt},
+    };
+    for (const ReadCase& c : cases)
+        EXPECT_EQ(readDate(c.text, QLocale(c.locale), 2026), c.date) << c.locale << " " << c.text;
+    EXPECT_EQ(readDate("2/29", QLocale("en_US"), 2028), d(2028, 2, 29));
+    // Without a current year a month and day are no date.
+    EXPECT_EQ(readDate("3/1", QLocale("en_US")), std::nullopt);
 }
 
 TEST(DateText, WritesThePatternsOfTheWindows) {

@@ -8,6 +8,7 @@
 #include "ui/recordingservices.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -129,6 +130,15 @@ private slots:
         lines = radiusLines();
         QCOMPARE(lines.size(), size_t{1});
         QVERIFY(lines[0].x2 > 3000); // right: a counter-clockwise start
+        // The long arc has the same two ends and goes round below the centre; the
+        // counter-clockwise move along it starts at the upper end.
+        w->findChild<QCheckBox*>("chkLongArc")->click();
+        lines = radiusLines();
+        QCOMPARE(lines.size(), size_t{1});
+        QVERIFY(lines[0].x2 < 1800 && lines[0].y2 < 1600);
+        QVERIFY(std::any_of(pic->items().begin(), pic->items().end(),
+                            [](const Item& i) { return i.color == kRed && i.y1 > 2800; }));
+        w->findChild<QCheckBox*>("chkLongArc")->click();
         w->findChild<QRadioButton*>("Option1(2)")->click();
         QCOMPARE(radiusLines().size(), size_t{0});
         QCOMPARE(countItems(pic, Kind::Line, kRed), 60);

@@ -18,39 +18,83 @@ struct ArcCase {
     const char* j;
 };
 
-TEST(ArcCentre, WorkedArcs) {
-    const ArcCase cases[] = {
-        {ArcMode::G02, {"0", "0", "10", "0", "5"}, "5.0000", "0.0000"},
-        {ArcMode::G02, {"0", "0", "10", "0", "10"}, "5.0000", "8.6603"},
-        {ArcMode::G03, {"0", "0", "10", "0", "10"}, "5.0000", "-8.6603"},
-        {ArcMode::G02, {"0", "0", "6", "8", "5"}, "3.0000", "4.0000"},
-        {ArcMode::G03, {"0", "0", "6", "8", "5"}, "3.0000", "4.0000"},
-        {ArcMode::G02, {"0", "0", "0", "10", "10"}, "-8.6603", "5.0000"},
-        {ArcMode::G03, {"0", "0", "0", "10", "10"}, "8.6603", "5.0000"},
-        // The fields as they show once left, thousands grouped.
-        {ArcMode::G02, {"1.0000", "2.0000", "4.0000", "6.0000", "2.5000"}, "1.5000", "2.0000"},
-        {ArcMode::G02,
-         {"0.0000", "0.0000", "1,000.0000", "0.0000", "1,000.0000"},
-         "500.0000",
-         "866.0254"},
-        // Moves towards -X or -Y have their centre on the same side of travel.
-        {ArcMode::G02, {"10", "0", "0", "0", "10"}, "-5.0000", "-8.6603"},
-        {ArcMode::G03, {"10", "0", "0", "0", "10"}, "-5.0000", "8.6603"},
-        {ArcMode::G02, {"6", "8", "0", "0", "5"}, "-3.0000", "-4.0000"},
-        {ArcMode::G02, {"0", "10", "0", "0", "10"}, "8.6603", "-5.0000"},
-    };
-    for (const ArcCase& c : cases) {
-        const ArcCentre centre = arcCentre(c.mode, c.fields);
-        ASSERT_EQ(centre.refusal, nullptr) << c.fields[0] << " " << c.fields[2];
-        EXPECT_EQ(centre.i, c.i) << c.fields[0] << "," << c.fields[1] << " to " << c.fields[2]
-                                 << "," << c.fields[3];
-        EXPECT_EQ(centre.j, c.j) << c.fields[0] << "," << c.fields[1] << " to " << c.fields[2]
-                                 << "," << c.fields[3];
+struct NamedArc {
+    const char* name;
+    ArcMode mode;
+    Fields fields;
+    const char* i;
+    const char* j;
+};
+
+void expectArcs(bool longArc, const std::vector<NamedArc>& cases) {
+    for (const NamedArc& c : cases) {
+        const ArcCentre centre = arcCentre(c.mode, c.fields, longArc);
+        ASSERT_EQ(centre.refusal, nullptr) << c.name;
+        EXPECT_EQ(centre.i, c.i) << c.name;
+        EXPECT_EQ(centre.j, c.j) << c.name;
     }
 }
 
+using enum ArcMode;
+constexpr bool kShortArc = false;
+constexpr bool kLongArc = true;
+
+// The arc a control cuts from a radius is the one of at most half a turn: G02 runs
+// clockwise with its centre right of the travel, G03 counter-clockwise with it left.
+TEST(ArcCentre, ShortArcsAsAControlCutsThem) {
+    const std::vector<NamedArc> cases = {
+        {"G02 along +X, centre below", G02, {"0", "0", "10", "0", "10"}, "5.0000", "-8.6603"},
+        {"G03 along +X, centre above", G03, {"0", "0", "10", "0", "10"}, "5.0000", "8.6603"},
+        {"G03 quarter turn about (2, 2)", G03, {"0", "2", "2", "0", "2"}, "2.0000", "0.0000"},
+        {"G02 along +Y, centre right", G02, {"0", "0", "0", "10", "10"}, "8.6603", "5.0000"},
+        {"G03 along +Y, centre left", G03, {"0", "0", "0", "10", "10"}, "-8.6603", "5.0000"},
+        {"G02 half turn, on the chord", G02, {"0", "0", "6", "8", "5"}, "3.0000", "4.0000"},
+        {"G03 half turn, on the chord", G03, {"0", "0", "6", "8", "5"}, "3.0000", "4.0000"},
+        {"G02 half turn along X", G02, {"0", "0", "10", "0", "5"}, "5.0000", "0.0000"},
+    };
+    expectArcs(kShortArc, cases);
+}
+
+// The signs of the move count: travelling the other way puts the centre on the
+// other side of the chord.
+TEST(ArcCentre, MovesTowardsMinus) {
+    const std::vector<NamedArc> cases = {
+        {"G02 along -X, centre above", G02, {"10", "0", "0", "0", "10"}, "-5.0000", "8.6603"},
+        {"G03 along -X, centre below", G03, {"10", "0", "0", "0", "10"}, "-5.0000", "-8.6603"},
+        {"G02 along -Y, centre left", G02, {"0", "10", "0", "0", "10"}, "-8.6603", "-5.0000"},
+        {"G02 half turn to the origin", G02, {"6", "8", "0", "0", "5"}, "-3.0000", "-4.0000"},
+        {"G02 quarter about the origin", G02, {"0", "2", "2", "0", "2"}, "0.0000", "-2.0000"},
+    };
+    expectArcs(kShortArc, cases);
+}
+
+// The box "Arc over 180°" asks for the long arc: the centre on the other side.
+TEST(ArcCentre, LongArcsTakeTheOtherCentre) {
+    const std::vector<NamedArc> cases = {
+        {"G02 long along +X", G02, {"0", "0", "10", "0", "10"}, "5.0000", "8.6603"},
+        {"G03 long along +X", G03, {"0", "0", "10", "0", "10"}, "5.0000", "-8.6603"},
+        {"G03 three quarters", G03, {"0", "2", "2", "0", "2"}, "0.0000", "-2.0000"},
+        {"G02 long along +Y", G02, {"0", "0", "0", "10", "10"}, "-8.6603", "5.0000"},
+        {"half turn, one centre", G02, {"0", "0", "6", "8", "5"}, "3.0000", "4.0000"},
+    };
+    expectArcs(kLongArc, cases);
+}
+
+// The fields as they show once left: four places, thousands grouped.
+TEST(ArcCentre, FieldsAsTheyShowOnceLeft) {
+    const std::vector<NamedArc> cases = {
+        {"places", G02, {"1.0000", "2.0000", "4.0000", "6.0000", "2.5000"}, "1.5000", "2.0000"},
+        {"grouped",
+         G03,
+         {"0.0000", "0.0000", "1,000.0000", "0.0000", "1,000.0000"},
+         "500.0000",
+         "866.0254"},
+    };
+    expectArcs(kShortArc, cases);
+}
+
 // Whatever the direction of the move, the centre is a radius from both ends, and an
-// arc run backwards in the other mode has the same centre.
+// arc run backwards in the other mode has the same centre, long arcs as short ones.
 TEST(ArcCentre, CentreIsARadiusFromBothEnds) {
     const double ends[][4] = {{0, 0, 7, 3},   {7, 3, 0, 0},   {-2, 5, 4, -1},
                               {4, -1, -2, 5}, {1, 1, -3, -6}, {0, 0, 0, -4}};
@@ -59,14 +103,16 @@ TEST(ArcCentre, CentreIsARadiusFromBothEnds) {
                                 standardText(e[3]), "6"};
         const Fields backward = {forward[2], forward[3], forward[0], forward[1], "6"};
         for (ArcMode mode : {ArcMode::G02, ArcMode::G03}) {
-            const ArcCentre c = arcCentre(mode, forward);
-            const double cx = e[0] + leadingNumber(c.i), cy = e[1] + leadingNumber(c.j);
-            EXPECT_NEAR(std::hypot(cx - e[0], cy - e[1]), 6, 1e-3);
-            EXPECT_NEAR(std::hypot(cx - e[2], cy - e[3]), 6, 1e-3);
-            const ArcMode other = mode == ArcMode::G02 ? ArcMode::G03 : ArcMode::G02;
-            const ArcCentre back = arcCentre(other, backward);
-            EXPECT_NEAR(e[2] + leadingNumber(back.i), cx, 1e-3);
-            EXPECT_NEAR(e[3] + leadingNumber(back.j), cy, 1e-3);
+            for (bool longArc : {false, true}) {
+                const ArcCentre c = arcCentre(mode, forward, longArc);
+                const double cx = e[0] + leadingNumber(c.i), cy = e[1] + leadingNumber(c.j);
+                EXPECT_NEAR(std::hypot(cx - e[0], cy - e[1]), 6, 1e-3);
+                EXPECT_NEAR(std::hypot(cx - e[2], cy - e[3]), 6, 1e-3);
+                const ArcMode other = mode == ArcMode::G02 ? ArcMode::G03 : ArcMode::G02;
+                const ArcCentre back = arcCentre(other, backward, longArc);
+                EXPECT_NEAR(e[2] + leadingNumber(back.i), cx, 1e-3);
+                EXPECT_NEAR(e[3] + leadingNumber(back.j), cy, 1e-3);
+            }
         }
     }
 }
@@ -141,11 +187,14 @@ TEST(ArcCentreReport, ModeLineOnlyForArcs) {
         "              I Pos...         5.0000",
         "              J Pos...         0.0000",
     };
-    EXPECT_EQ(transcript(arcCentreReport(ArcMode::G02, shown)), expected);
+    EXPECT_EQ(transcript(arcCentreReport(ArcMode::G02, false, shown)), expected);
     auto withoutMode = expected;
     withoutMode.erase(withoutMode.begin() + 6);
-    EXPECT_EQ(transcript(arcCentreReport(ArcMode::FindRadius, shown)), withoutMode);
-    EXPECT_EQ(transcript(arcCentreReport(ArcMode::G03, shown))[6], "         G03 (CCW)");
+    EXPECT_EQ(transcript(arcCentreReport(ArcMode::FindRadius, true, shown)), withoutMode);
+    EXPECT_EQ(transcript(arcCentreReport(ArcMode::G03, false, shown))[6], "         G03 (CCW)");
+    auto longArc = expected;
+    longArc.insert(longArc.begin() + 7, "         Arc over 180°");
+    EXPECT_EQ(transcript(arcCentreReport(ArcMode::G02, true, shown)), longArc);
 }
 
 } // namespace

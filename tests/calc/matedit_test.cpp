@@ -55,6 +55,34 @@ TEST(MaterialEditor, EditReplacesOnlyTheChosenRecord) {
               (std::vector<Record>{toRecord(kTable[0]), toRecord(shown), toRecord(kTable[2])}));
 }
 
+// Choosing another entry while editing moves the edit to it, so the saved record is
+// the chosen one whole; after "New..." the choice is only a pattern and still appends.
+TEST(MaterialEditor, ChoosingWhileEditingMovesTheEdit) {
+    MaterialEditor editor = loaded();
+    editor.beginEdit(0);
+    editor.entryChosen(2);
+    MaterialRecord shown = kTable[2];
+    shown.Grade = "C360 bar";
+    EXPECT_FALSE(editor.changed(kTable[2]));
+    auto plan = editor.planSave(shown);
+    ASSERT_EQ(plan.kind, MaterialEditor::SavePlan::Kind::Rewrite);
+    EXPECT_EQ(plan.table,
+              (std::vector<Record>{toRecord(kTable[0]), toRecord(kTable[1]), toRecord(shown)}));
+
+    editor.finishEditing();
+    editor.beginNew();
+    editor.entryChosen(1);
+    shown = kTable[1];
+    shown.MaterialType = "Aluminium cast";
+    plan = editor.planSave(shown);
+    ASSERT_EQ(plan.kind, MaterialEditor::SavePlan::Kind::Append);
+    EXPECT_EQ(plan.record, toRecord(shown));
+
+    MaterialEditor browsing = loaded();
+    browsing.entryChosen(1);
+    EXPECT_FALSE(browsing.editing());
+}
+
 TEST(MaterialEditor, AfterASaveTheNextOneNeedsEditAgain) {
     MaterialEditor editor = loaded();
     editor.beginEdit(2);

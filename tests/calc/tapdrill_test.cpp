@@ -122,8 +122,13 @@ TEST(Drills, NameSearchLastMatchWins) {
 TEST(Drills, PointDepth) {
     EXPECT_EQ(pointDepthText("118", "0.2010"), " 0.0604 "); // 0.1005 / tan 59
     EXPECT_EQ(pointDepthText("90", "0.5"), " 0.2500 ");
-    for (const char* angle : {"0", "", "180", "200", "-90"})
+    EXPECT_EQ(pointDepthText("180", "0.5"), " 0.0000 "); // a flat-bottom drill
+    EXPECT_EQ(pointDepthText("180.0", "0.2010"), " 0.0000 ");
+    for (const char* angle : {"200", "-90"})
         EXPECT_EQ(pointDepthText(angle, "0.5"), "") << angle;
+    // Nothing to show while the angle is emptied: the depth shown stays.
+    for (const char* angle : {"0", "", "abc"})
+        EXPECT_EQ(pointDepthText(angle, "0.5"), std::nullopt) << angle;
 }
 
 TEST(Drills, SearchEntries) {

@@ -46,7 +46,9 @@ TEST(CircleThroughPoints, Refusals) {
         {{"2", "0", "2", "1", "2", "5"}, kStraightLine},
         {{"1", "1", "1", "1", "3", "0"}, kSamePoints},
         {{"1", "1", "3", "0", "1", "1"}, kSamePoints},
-        {{"1", "1", "3", "0", "3", "0"}, kSamePoints},
+        // The second point on the third: the slopes agree, a straight line.
+        {{"1", "1", "3", "0", "3", "0"}, kStraightLine},
+        {{"1", "1", "1", "5", "1", "5"}, kStraightLine},
         {{"", "", "", "", "", ""}, kSamePoints},
     };
     for (const auto& [points, message] : cases) {

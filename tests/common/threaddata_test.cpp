@@ -13,7 +13,7 @@
 namespace qm {
 namespace {
 
-// The data folder of the source tree, found from this file's place in it.
+// The data folder of the source tree.
 std::filesystem::path dataFolder() {
     return std::filesystem::path(QM_SHIPPED_DATA);
 }

@@ -54,6 +54,7 @@ const NamedKey kKeys[] = {
     {"Down", Qt::Key_Down, Qt::NoModifier, ""},
     {"Left", Qt::Key_Left, Qt::NoModifier, ""},
     {"Right", Qt::Key_Right, Qt::NoModifier, ""},
+    {"Shift+End", Qt::Key_End, Qt::ShiftModifier, ""},
     {"Delete", Qt::Key_Delete, Qt::NoModifier, "\x7f"},
     {"Backspace", Qt::Key_Backspace, Qt::NoModifier, "\b"},
     {"F1", Qt::Key_F1, Qt::NoModifier, ""},
