@@ -62,6 +62,21 @@ std::string arcFieldText(std::string_view text) {
     return applyPattern(fieldNumber(text), kArcFieldPattern);
 }
 
+std::string ArcEntries::leave(int field, std::string_view text) {
+    const auto at = static_cast<std::size_t>(field);
+    exact_[at] = standardText(fieldNumber(text));
+    shown_[at] = arcFieldText(text);
+    return shown_[at];
+}
+
+std::array<std::string, 5> ArcEntries::exact(const std::array<std::string, 5>& shown) const {
+    std::array<std::string, 5> texts = shown;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!shown_[i].empty() && texts[i] == shown_[i])
+            texts[i] = exact_[i];
+    return texts;
+}
+
 std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,
                      std::string_view j) {
     if (mode == ArcMode::FindRadius)

@@ -37,6 +37,23 @@ std::string radiusFromCentre(std::string_view i, std::string_view j);
 // What a start, end or radius field shows once left: the number it holds, formatted.
 std::string arcFieldText(std::string_view text);
 
+// The start, end and radius fields show their numbers to four places once left, but a
+// calculation must read what was typed: a radius of 5.00004 over a chord of 10 puts
+// the centre 0.02 off the chord, not on it.
+class ArcEntries {
+public:
+    // Field `field` (0 to 4) was left holding `text`: keeps its value whole and returns
+    // what the field shows.
+    std::string leave(int field, std::string_view text);
+    // The texts a calculation reads: a field still showing what it was left with reads
+    // as the value typed; one changed since (or never left) as it shows.
+    std::array<std::string, 5> exact(const std::array<std::string, 5>& shown) const;
+
+private:
+    std::array<std::string, 5> shown_;
+    std::array<std::string, 5> exact_;
+};
+
 // The part-program block of the arc; empty in the "Find Radius" mode.
 std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,
                      std::string_view j);

@@ -132,7 +132,7 @@ void ArcCentreWindow::setUpFields() {
         // I and J stay as typed: in the "Find Radius" mode they are the entries.
         entry->onLeave([this, i] {
             if (i <= kRadius)
-                text_.setText(i, arcFieldText(text_.text(i)));
+                text_.setText(i, entries_.leave(i, text_.text(i)));
         });
         entry->afterLeave([this, caption, i] {
             setBold(caption, false);
@@ -231,7 +231,8 @@ void ArcCentreWindow::calc() {
         text_.setText(kRadius, radiusFromCentre(text_.text(kIDistance), text_.text(kJDistance)));
         return;
     }
-    const ArcCentre centre = arcCentre(mode_, text_.texts<5>(0), longArc_->isChecked());
+    const ArcCentre centre =
+        arcCentre(mode_, entries_.exact(text_.texts<5>(0)), longArc_->isChecked());
     showCentre(centre);
     if (centre.refusal)
         services().message(centre.refusal, kArcMessageTitle, Services::Buttons::Ok,

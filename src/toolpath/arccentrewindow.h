@@ -48,6 +48,7 @@ private:
     QLabel* rightLabel_;  // the start of a counter-clockwise arc
     QLabel* resultLabel_; // I and J
     ArcMode mode_ = ArcMode::G02;
+    ArcEntries entries_;
 };
 
 } // namespace qm

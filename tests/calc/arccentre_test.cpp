@@ -199,3 +199,24 @@ TEST(ArcCentreReport, ModeLineOnlyForArcs) {
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(ArcEntries, ACalculationReadsWhatWasTypedNotTheRoundedField) {
+    ArcEntries entries;
+    std::array<std::string, 5> shown;
+    const char* typed[] = {"0", "0", "10", "0", "5.00004"};
+    for (int i = 0; i < 5; ++i)
+        shown[static_cast<std::size_t>(i)] = entries.leave(i, typed[i]);
+    EXPECT_EQ(shown[4], "5.0000");
+    const ArcCentre centre = arcCentre(ArcMode::G03, entries.exact(shown), false);
+    EXPECT_EQ(centre.j, "0.0200");
+    // A field the window wrote since it was left reads as it shows.
+    shown[4] = "6.0000";
+    EXPECT_EQ(entries.exact(shown)[4], "6.0000");
+    EXPECT_EQ(entries.exact(shown)[2], "10");
+}
+
+} // namespace
+} // namespace qm
