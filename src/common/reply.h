@@ -19,20 +19,55 @@ struct Message {
     Icon icon = Icon::None;
 };
 
+// Colours travel as 0x00BBGGRR numbers, as the windows have always named them.
+inline constexpr unsigned kReplyBlack = 0;
+inline constexpr unsigned kReplyRed = 255;
+
 // What a calculator answers to one act of the user (a field left, a button, a choice):
 // the changes its window must show, each control named by its object name. A window
-// applies them in this order: texts, enabling, showing, the message, the focus.
+// applies them in this order: list items, texts, chosen entries, check marks, colours,
+// bold, enabling, showing, the title, the message, the focus.
 struct Reply {
+    std::vector<std::pair<std::string, std::vector<std::string>>> items; // a list's entries
     std::vector<std::pair<std::string, std::string>> texts;
+    std::vector<std::pair<std::string, int>> chosen; // a list's current entry, -1 none
+    std::vector<std::pair<std::string, bool>> checked;
+    std::vector<std::pair<std::string, unsigned>> colors; // text colour, 0x00BBGGRR
+    std::vector<std::pair<std::string, bool>> bold;
     std::vector<std::pair<std::string, bool>> enabled;
     std::vector<std::pair<std::string, bool>> visible;
+    std::optional<std::string> title; // the window's caption
     std::optional<Message> message;
     // Where the focus goes, moved by the window itself, so the control it leaves runs
     // no leave rule; empty: the focus stays or goes where the user sent it.
     std::string focus;
 
+    Reply& list(std::string control, std::vector<std::string> entries) {
+        items.emplace_back(std::move(control), std::move(entries));
+        return *this;
+    }
     Reply& text(std::string control, std::string value) {
         texts.emplace_back(std::move(control), std::move(value));
+        return *this;
+    }
+    Reply& choose(std::string control, int index) {
+        chosen.emplace_back(std::move(control), index);
+        return *this;
+    }
+    Reply& check(std::string control, bool on = true) {
+        checked.emplace_back(std::move(control), on);
+        return *this;
+    }
+    Reply& color(std::string control, unsigned bgr) {
+        colors.emplace_back(std::move(control), bgr);
+        return *this;
+    }
+    Reply& embolden(std::string control, bool on = true) {
+        bold.emplace_back(std::move(control), on);
+        return *this;
+    }
+    Reply& caption(std::string windowTitle) {
+        title = std::move(windowTitle);
         return *this;
     }
     Reply& enable(std::string control, bool on = true) {
@@ -53,12 +88,16 @@ struct Reply {
     }
     // Appends another reply's changes; its message and focus win when it has them.
     Reply& then(Reply next) {
-        for (auto& change : next.texts)
-            texts.push_back(std::move(change));
-        for (auto& change : next.enabled)
-            enabled.push_back(change);
-        for (auto& change : next.visible)
-            visible.push_back(change);
+        append(items, next.items);
+        append(texts, next.texts);
+        append(chosen, next.chosen);
+        append(checked, next.checked);
+        append(colors, next.colors);
+        append(bold, next.bold);
+        append(enabled, next.enabled);
+        append(visible, next.visible);
+        if (next.title)
+            title = std::move(next.title);
         if (next.message)
             message = std::move(next.message);
         if (!next.focus.empty())
@@ -67,8 +106,28 @@ struct Reply {
     }
 
     // The last text this reply gives a control; nullptr when it leaves the text alone.
-    const std::string* textOf(std::string_view control) const {
-        for (auto it = texts.rbegin(); it != texts.rend(); ++it)
+    const std::string* textOf(std::string_view control) const { return last(texts, control); }
+    // The same for the other kinds of change, for tests.
+    const bool* enabledOf(std::string_view control) const { return last(enabled, control); }
+    const bool* visibleOf(std::string_view control) const { return last(visible, control); }
+    const bool* checkedOf(std::string_view control) const { return last(checked, control); }
+    const unsigned* colorOf(std::string_view control) const { return last(colors, control); }
+    const int* chosenOf(std::string_view control) const { return last(chosen, control); }
+    const std::vector<std::string>* itemsOf(std::string_view control) const {
+        return last(items, control);
+    }
+
+private:
+    template <class T>
+    static void append(std::vector<std::pair<std::string, T>>& to,
+                       std::vector<std::pair<std::string, T>>& from) {
+        for (auto& change : from)
+            to.push_back(std::move(change));
+    }
+    template <class T>
+    static const T* last(const std::vector<std::pair<std::string, T>>& changes,
+                         std::string_view control) {
+        for (auto it = changes.rbegin(); it != changes.rend(); ++it)
             if (it->first == control)
                 return &it->second;
         return nullptr;

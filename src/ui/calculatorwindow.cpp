@@ -1,17 +1,24 @@
 #include "ui/calculatorwindow.h"
 
+#include "ui/colors.h"
 #include "ui/twips.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 
 #include <QAbstractButton>
 #include <QChildEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace qm {
@@ -67,33 +74,71 @@ void setControlText(QWidget* control, const QString& text) {
         button->setText(text);
     else if (auto* frame = qobject_cast<QGroupBox*>(control))
         frame->setTitle(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setCurrentText(text);
+    else if (auto* box = qobject_cast<QPlainTextEdit*>(control))
+        box->setPlainText(text);
+}
+
+void setControlItems(QWidget* control, const std::vector<std::string>& entries) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries)
+        texts.push_back(QString::fromStdString(entry));
+    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        combo->addItems(texts);
+    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        list->addItems(texts);
+    }
+}
+
+void setControlIndex(QWidget* control, int index) {
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setCurrentIndex(index);
+    else if (auto* list = qobject_cast<QListWidget*>(control))
+        list->setCurrentRow(index);
+    else if (auto* tabs = qobject_cast<QTabWidget*>(control))
+        tabs->setCurrentIndex(index);
 }
 
 } // namespace
 
 Services::Button CalculatorWindow::apply(const Reply& reply) {
-    auto control = [this](const std::string& name) {
-        QWidget* found = findChild<QWidget*>(QString::fromStdString(name));
-        Q_ASSERT_X(found, "CalculatorWindow::apply", name.c_str());
-        return found;
+    auto each = [this](const auto& changes, auto&& change) {
+        for (const auto& [name, value] : changes) {
+            QWidget* control = findChild<QWidget*>(QString::fromStdString(name));
+            Q_ASSERT_X(control, "CalculatorWindow::apply", name.c_str());
+            if (control)
+                change(control, value);
+        }
     };
-    for (const auto& [name, text] : reply.texts)
-        if (QWidget* widget = control(name))
-            setControlText(widget, QString::fromStdString(text));
-    for (const auto& [name, on] : reply.enabled)
-        if (QWidget* widget = control(name))
-            widget->setEnabled(on);
-    for (const auto& [name, on] : reply.visible)
-        if (QWidget* widget = control(name))
-            widget->setVisible(on);
+    each(reply.items, setControlItems);
+    each(reply.texts, [](QWidget* control, const std::string& text) {
+        setControlText(control, QString::fromStdString(text));
+    });
+    each(reply.chosen, setControlIndex);
+    each(reply.checked, [](QWidget* control, bool on) {
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setChecked(on);
+    });
+    each(reply.colors, [](QWidget* control, unsigned bgr) { setForeColor(control, bgr); });
+    each(reply.bold, [](QWidget* control, bool on) { setBold(control, on); });
+    each(reply.enabled, [](QWidget* control, bool on) { control->setEnabled(on); });
+    each(reply.visible, [](QWidget* control, bool on) { control->setVisible(on); });
+    if (reply.title)
+        setWindowTitle(QString::fromStdString(*reply.title));
     Services::Button answer = Services::Button::Ok;
     if (reply.message)
         answer = services().message(QString::fromStdString(reply.message->text),
                                     QString::fromStdString(reply.message->title),
                                     buttonsOf(reply.message->buttons), iconOf(reply.message->icon));
     if (!reply.focus.empty())
-        if (QWidget* widget = control(reply.focus))
-            moveFocusQuietly(widget);
+        if (auto* control = findChild<QWidget*>(QString::fromStdString(reply.focus)))
+            moveFocusQuietly(control);
     return answer;
 }
 
