@@ -1,6 +1,7 @@
 // How long a large bolt-hole pattern takes from Calc to the repainted window: it
 // should fit in one frame (16 ms) of the event loop.
 #include "toolpath/bolthole.h"
+#include "ui/headlessapplication.h"
 #include "toolpath/boltholewindow.h"
 #include "ui/recordingservices.h"
 #include "ui/standalonehost.h"
@@ -65,9 +66,7 @@ BENCHMARK(BM_CalcFillDrawPaint)->Arg(1000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    qm::HeadlessApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

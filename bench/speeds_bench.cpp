@@ -1,6 +1,7 @@
 // How long the speeds-and-feeds window takes to open on a large material table: the
 // file read, the sort on grade, the grid filled and the first paint, offscreen.
 #include "machining/speedswindow.h"
+#include "ui/headlessapplication.h"
 #include "ui/recordingservices.h"
 #include "ui/standalonehost.h"
 
@@ -56,9 +57,7 @@ BENCHMARK(BM_OpenSpeedsWindow)->Arg(63)->Arg(20000)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    qm::HeadlessApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -7,6 +7,7 @@
 // The same seed plays the same events, so a fault it reports can be played again with
 // --only and --trace.
 #include "calender/calenderwindow.h"
+#include "ui/headlessapplication.h"
 #include "shell/calculators.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
@@ -818,11 +819,7 @@ int Monkey::report() const {
 } // namespace qm::monkey
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("The Quenmark");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    qm::HeadlessApplication app(argc, argv);
 
     unsigned seed = 1;
     long events = 24000;

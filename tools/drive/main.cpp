@@ -3,18 +3,12 @@
 #include "driver.h"
 #include "scenario.h"
 
-#include <QApplication>
-#include <QLocale>
+#include "ui/headlessapplication.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("The Quenmark");
-    // Dates, month names and the first day of the week read the same on every machine.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    qm::HeadlessApplication app(argc, argv);
     int passed = 0;
     int failed = 0;
     qm::drive::Driver driver(QM_SHIPPED_DATA);
