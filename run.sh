@@ -22,8 +22,10 @@ if [ "$offscreen" = no ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}"
     exit 1
 fi
 
-qm_install "${QM_PACKAGES[@]}" || exit 1
-qm_build build || exit 1
+qm_install "${QM_RUN_PACKAGES[@]}" || exit 1
+# Only the two programs: the tests and benchmarks are ./test.sh's.
+qm_configure build -DQM_TESTS=OFF -DQM_BENCH=OFF >/dev/null || exit 1
+cmake --build build --target quenmark calender qm_runtime_files || exit 1
 
 [ "$offscreen" = yes ] && export QT_QPA_PLATFORM=offscreen
 cd build/bin && exec "./$program"

@@ -7,13 +7,13 @@ cd "$(dirname "$0")"
 source scripts/common.sh
 
 build_dir=build
-options=()
+options=(-DQM_TESTS=ON -DQM_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
     build_dir=build-sanitize
-    options+=(-DQM_SANITIZE=ON -DQM_BENCH=OFF)
+    options=(-DQM_TESTS=ON -DQM_SANITIZE=ON -DQM_BENCH=OFF)
 fi
 
-qm_install "${QM_PACKAGES[@]}" || exit 1
+qm_install "${QM_TEST_PACKAGES[@]}" || exit 1
 qm_build "$build_dir" "${options[@]}" || exit 1
 
 export QT_QPA_PLATFORM=offscreen
