@@ -30,7 +30,7 @@ const QTime kNewDayTime(0, 1, 30);
 // Where the windows of this program sit: the screen's whole width.
 QRect screenArea(const QWidget* window) {
     const QScreen* screen = window->screen();
-    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 } // namespace
@@ -175,8 +175,10 @@ void CalenderWindow::placeFinder() {
     const int overlap = twipsToPixels(500);
     const QSize finder = finder_->frameGeometry().size();
     const QSize calendar = frameGeometry().size();
-    finder_->move(screen.left() + screen.width() - (finder.width() - overlap + calendar.width()),
-                  screen.top() + calendar.height() - overlap);
+    const QPoint wanted(screen.left() + screen.width() -
+                            (finder.width() - overlap + calendar.width()),
+                        screen.top() + calendar.height() - overlap);
+    finder_->move(keepInside(screen, wanted, finder));
 }
 
 QWidget* createCalenderWindow(Services& services) {

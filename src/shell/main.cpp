@@ -2,16 +2,17 @@
 #include "shell/mainwindow.h"
 #include "shell/singleinstance.h"
 #include "ui/datafolders.h"
+#include "ui/programicon.h"
 #include "ui/realservices.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("The Quenmark");
-    // The installed icon and desktop entry, where the desktop has them.
-    QApplication::setWindowIcon(QIcon::fromTheme("quenmark"));
+    // The installed icon and desktop entry where the desktop has them, the drawn icon
+    // where it has not, on every window and message box.
+    QApplication::setWindowIcon(qm::programIcon());
     QGuiApplication::setDesktopFileName("quenmark");
 
     qm::RealServices services;

@@ -7,6 +7,7 @@
 #include "ui/calculatorwindow.h"
 #include "ui/datafolders.h"
 #include "ui/launcher.h"
+#include "ui/programicon.h"
 #include "ui/services.h"
 
 #include <QAction>
@@ -53,6 +54,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), area_(new QMdiArea(this)) {
     setObjectName("frmmain");
     setWindowTitle("The Quenmark");
+    setWindowIcon(programIcon());
     area_->setObjectName("mdiclient");
     setCentralWidget(area_);
     resize(1024, 720);
@@ -159,6 +161,11 @@ QMenu* MainWindow::menu(const QString& name) const {
 }
 
 CalculatorWindow* MainWindow::showCalculator(const QString& window, const QString& command) {
+    // The splash gives way to the first calculator, so it never takes a place in the
+    // cascade or stays behind it half hidden.
+    if (window != "frmSplash")
+        if (CalculatorWindow* splash = findCalculator("frmSplash"))
+            splash->closeWindow();
     CalculatorWindow* calculator = findCalculator(window);
     if (!calculator) {
         calculator = createCalculator(window, WindowContext{services_, *this});
@@ -166,7 +173,7 @@ CalculatorWindow* MainWindow::showCalculator(const QString& window, const QStrin
             return nullptr;
         QMdiSubWindow* frame = area_->addSubWindow(calculator);
         frame->setAttribute(Qt::WA_DeleteOnClose);
-        frame->setWindowIcon(QIcon());
+        frame->setWindowIcon(windowIcon());
         frame->adjustSize();
     }
     auto* frame = qobject_cast<QMdiSubWindow*>(calculator->parentWidget());

@@ -1,5 +1,7 @@
 #include "ui/widgets.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,14 @@ void setBold(QWidget* widget, bool on) {
     QFont font = widget->font();
     font.setBold(on);
     widget->setFont(font);
+}
+
+QPoint keepInside(const QRect& area, QPoint topLeft, QSize size) {
+    const int x =
+        std::max(area.left(), std::min(topLeft.x(), area.left() + area.width() - size.width()));
+    const int y =
+        std::max(area.top(), std::min(topLeft.y(), area.top() + area.height() - size.height()));
+    return {x, y};
 }
 
 } // namespace qm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -19,5 +22,9 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption);
 
 // Bold on or off, the rest of the font kept.
 void setBold(QWidget* widget, bool on);
+
+// Where a window of `size` wanted at `topLeft` goes so that it lies wholly inside
+// `area` (a screen, a client area); against its left and top edges when it is larger.
+QPoint keepInside(const QRect& area, QPoint topLeft, QSize size);
 
 } // namespace qm

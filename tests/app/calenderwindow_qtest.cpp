@@ -5,6 +5,8 @@
 #include "ui/recordingservices.h"
 #include "ui/twips.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
@@ -52,12 +54,16 @@ private slots:
         calendar_->findChild<QCheckBox*>("Check1")->click();
         QWidget* finder = finderOf(calendar_);
         QVERIFY(finder && finder->isVisible());
-        const QRect screen = calendar_->screen()->geometry();
+        const QRect screen = calendar_->screen()->availableGeometry();
         const QRect calendar = calendar_->frameGeometry();
         const QRect frame = finder->frameGeometry();
         const int overlap = twipsToPixels(500);
-        QCOMPARE(frame.left(), screen.width() - (frame.width() - overlap + calendar.width()));
+        // Where the two are wider together than the screen (800 pixels offscreen), the
+        // finder stops at the screen's left edge rather than hang off it.
+        QCOMPARE(frame.left(),
+                 std::max(0, screen.width() - (frame.width() - overlap + calendar.width())));
         QCOMPARE(frame.top(), calendar.height() - overlap);
+        QVERIFY(screen.contains(frame));
     }
 
     // However the finder goes, the box says so; and it never outlives the calendar.

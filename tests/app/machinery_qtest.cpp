@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -177,6 +178,21 @@ private slots:
         MainWindow main(*services_);
         QVERIFY(main.menu("mnugcode")->menuAction()->isVisible());
         file.remove();
+    }
+
+    // Child windows show the program's icon, not the toolkit's, also in a build that is
+    // not installed; and the splash gives way to the first calculator.
+    void calculatorsCarryTheIconAndTheSplashGivesWay() {
+        MainWindow main(*services_);
+        main.show();
+        QVERIFY(main.findChild<QWidget*>("frmSplash"));
+        CalculatorWindow* bolt = main.showCalculator("frmbolthole", "mnumathbolt");
+        QVERIFY(bolt);
+        QTRY_VERIFY(!main.findChild<QWidget*>("frmSplash"));
+        auto* frame = qobject_cast<QMdiSubWindow*>(bolt->parentWidget());
+        QVERIFY(frame && !frame->windowIcon().isNull());
+        QCOMPARE(frame->windowIcon().pixmap(32).toImage(), main.windowIcon().pixmap(32).toImage());
+        QCOMPARE(frame->pos(), QPoint(0, 0)); // the first place of the cascade is its own
     }
 
     void programThatCannotStartIsNamedInAMessage_data() {
