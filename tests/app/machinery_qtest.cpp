@@ -11,13 +11,17 @@
 #include "ui/reportframe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <sys/wait.h>
@@ -237,6 +241,56 @@ private slots:
         present.showTopic(2020);
         QVERIFY(present.isVisible());
         QCOMPARE(services_->messages().size(), size_t(1));
+        file.remove();
+    }
+
+    // The viewer lists the topics of the file, goes back and forward between the pages
+    // the user went to, home to the contents, and finds words in the page.
+    void helpViewerNavigatesListsTopicsAndFinds() {
+        const QString path = QDir(work_.path()).filePath("Quenmark.html");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray filler;
+        for (int i = 0; i < 80; ++i)
+            filler += "<p>line</p>";
+        file.write("<html><body><a name=\"topic500\"></a><h1>The Quenmark</h1>" + filler +
+                   "<a name=\"topic2020\"></a><h2>Unit Conversions</h2>" + filler +
+                   "<p>a gauge block stack</p>"
+                   "<a name=\"topic6120\"></a><h2>Bolt <i>Holes</i></h2>" +
+                   filler + "</body></html>");
+        file.close();
+        HelpViewer viewer(*services_, path);
+        viewer.showTopic(2020);
+        auto* topics = viewer.findChild<QListWidget*>("helptopics");
+        QCOMPARE(topics->count(), 3);
+        QCOMPARE(topics->item(2)->text(), QString("Bolt Holes"));
+        QCOMPARE(topics->currentRow(), 1);
+        auto* browser = viewer.findChild<QTextBrowser*>("helptext");
+        QCOMPARE(browser->source().fragment(), QString("topic2020"));
+        auto* back = viewer.findChild<QToolButton*>("helpback");
+        auto* forward = viewer.findChild<QToolButton*>("helpforward");
+        QVERIFY(!back->isEnabled());
+
+        topics->setCurrentRow(2);
+        emit topics->itemClicked(topics->item(2));
+        QCOMPARE(browser->source().fragment(), QString("topic6120"));
+        QVERIFY(back->isEnabled());
+        back->click();
+        QCOMPARE(browser->source().fragment(), QString("topic2020"));
+        QVERIFY(forward->isEnabled());
+        forward->click();
+        QCOMPARE(browser->source().fragment(), QString("topic6120"));
+        viewer.findChild<QToolButton*>("helphome")->click();
+        QCOMPARE(browser->source().fragment(), QString("topic500"));
+
+        // Find goes round to the top once; a word the page lacks is not found.
+        QVERIFY(viewer.findNext("gauge block"));
+        QCOMPARE(browser->textCursor().selectedText(), QString("gauge block"));
+        QVERIFY(viewer.findNext("gauge block"));
+        QVERIFY(!viewer.findNext("tailstock"));
+        QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(viewer.focusWidget(), viewer.findChild<QLineEdit*>("helpfind"));
+        QCOMPARE(services_->messages().size(), size_t(0));
         file.remove();
     }
 
