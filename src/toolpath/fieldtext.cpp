@@ -21,4 +21,8 @@ std::string twoLineText(std::string_view first, std::string_view x, std::string_
     return text;
 }
 
+std::string arrayElement(std::string_view array, int index) {
+    return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
 } // namespace qm
