@@ -73,4 +73,116 @@ Report lineExtensionReport(const std::array<std::string, 8>& shown) {
     return report;
 }
 
+namespace {
+
+constexpr int kExtension = 4;
+constexpr int kNewX = 5;
+constexpr int kNewY = 6;
+constexpr int kCutterDia = 7;
+constexpr int kFirstOffset = 8;
+constexpr int kLastField = 11;
+
+constexpr const char* kAngle = "Label2";
+constexpr const char* kCutterFrame = "Frame5";
+constexpr const char* kOffsetStart = "Frame1(1)";
+constexpr const char* kOffsetEnd = "Frame1(2)";
+constexpr const char* kPrint = "cmdprint";
+constexpr const char* kHints[] = {"Label4", "Label5", "Label6"};
+
+std::string fieldName(int field) {
+    return arrayElement("Text1", field);
+}
+
+std::string captionName(int field) {
+    return arrayElement("Label1", field);
+}
+
+Reply offsetLabelsEnabled(bool on) {
+    Reply reply;
+    for (int field = kFirstOffset; field <= kLastField; ++field)
+        reply.enable(captionName(field), on);
+    return reply;
+}
+
+} // namespace
+
+std::string LineExtendCalculator::offsetLabel(int index) {
+    return captionName(kFirstOffset + index);
+}
+
+Reply LineExtendCalculator::leave(int field, std::string_view text) const {
+    Reply reply;
+    reply.text(fieldName(field), trimmedPatternText(text, kLinePattern));
+    if (field == kCutterDia)
+        for (const char* hint : kHints)
+            reply.show(hint);
+    return reply;
+}
+
+Reply LineExtendCalculator::calculate(const Entries& entries) {
+    const LineExtension line = extendLine(entries);
+    if (!line.hasDirection)
+        return Reply()
+            .text(kAngle, "")
+            .text(fieldName(kNewX), "")
+            .text(fieldName(kNewY), "")
+            .say({kNoDirectionMessage, kNoDirectionTitle, Message::Buttons::Ok,
+                  Message::Icon::Warning});
+    held_ = line.held;
+    // The focus leaves the extension for the cutter diameter: the extension's leave
+    // rule goes with it.
+    return leave(kExtension, entries[kExtension])
+        .text(kAngle, line.angle)
+        .text(fieldName(kNewX), line.newX)
+        .text(fieldName(kNewY), line.newY)
+        .enable(kCutterFrame)
+        .enable(captionName(kCutterDia))
+        .enable(kPrint)
+        .focusOn(fieldName(kCutterDia));
+}
+
+Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutterDia) const {
+    if (key.empty())
+        return {};
+    Reply reply = offsetLabelsEnabled(true);
+    if (key == "+" || key == "-") {
+        const OffsetPoints points =
+            offsetPoints(held_, cutterDia, key == "+" ? CutterSide::G41 : CutterSide::G42);
+        reply.enable(kOffsetStart)
+            .text(kOffsetStart, points.startCaption)
+            .enable(kOffsetEnd)
+            .text(kOffsetEnd, points.endCaption);
+        for (int i = 0; i < 4; ++i)
+            reply.text(fieldName(kFirstOffset + i), points.values[static_cast<size_t>(i)]);
+    } else if (key == "*") {
+        reply.enable(kOffsetStart, false)
+            .text(kOffsetStart, "")
+            .enable(kOffsetEnd, false)
+            .text(kOffsetEnd, "");
+        for (int field = kFirstOffset; field <= kLastField; ++field)
+            reply.text(fieldName(field), "");
+        reply.then(offsetLabelsEnabled(false));
+    }
+    return reply;
+}
+
+Reply LineExtendCalculator::reset() const {
+    Reply reply;
+    for (int field = 0; field <= kLastField; ++field)
+        reply.text(fieldName(field), "");
+    reply.enable(kCutterFrame, false).enable(captionName(kCutterDia), false);
+    reply.then(offsetLabelsEnabled(false));
+    reply.text(kAngle, "")
+        .enable(kPrint, false)
+        .enable(kOffsetStart, false)
+        .enable(kOffsetEnd, false);
+    for (const char* hint : kHints)
+        reply.show(hint, false);
+    return reply;
+}
+
+Reply LineExtendCalculator::clear() const {
+    return reset().focusOn(fieldName(0));
+}
+
 } // namespace qm
