@@ -89,30 +89,22 @@ constexpr const char* kOffsetEnd = "Frame1(2)";
 constexpr const char* kPrint = "cmdprint";
 constexpr const char* kHints[] = {"Label4", "Label5", "Label6"};
 
-std::string fieldName(int field) {
-    return arrayElement("Text1", field);
-}
-
-std::string captionName(int field) {
-    return arrayElement("Label1", field);
-}
-
 Reply offsetLabelsEnabled(bool on) {
     Reply reply;
     for (int field = kFirstOffset; field <= kLastField; ++field)
-        reply.enable(captionName(field), on);
+        reply.enable(fieldCaption(field), on);
     return reply;
 }
 
 } // namespace
 
 std::string LineExtendCalculator::offsetLabel(int index) {
-    return captionName(kFirstOffset + index);
+    return fieldCaption(kFirstOffset + index);
 }
 
 Reply LineExtendCalculator::leave(int field, std::string_view text) const {
     Reply reply;
-    reply.text(fieldName(field), trimmedPatternText(text, kLinePattern));
+    reply.text(textField(field), trimmedPatternText(text, kLinePattern));
     if (field == kCutterDia)
         for (const char* hint : kHints)
             reply.show(hint);
@@ -124,8 +116,8 @@ Reply LineExtendCalculator::calculate(const Entries& entries) {
     if (!line.hasDirection)
         return Reply()
             .text(kAngle, "")
-            .text(fieldName(kNewX), "")
-            .text(fieldName(kNewY), "")
+            .text(textField(kNewX), "")
+            .text(textField(kNewY), "")
             .say({kNoDirectionMessage, kNoDirectionTitle, Message::Buttons::Ok,
                   Message::Icon::Warning});
     held_ = line.held;
@@ -133,12 +125,12 @@ Reply LineExtendCalculator::calculate(const Entries& entries) {
     // rule goes with it.
     return leave(kExtension, entries[kExtension])
         .text(kAngle, line.angle)
-        .text(fieldName(kNewX), line.newX)
-        .text(fieldName(kNewY), line.newY)
+        .text(textField(kNewX), line.newX)
+        .text(textField(kNewY), line.newY)
         .enable(kCutterFrame)
-        .enable(captionName(kCutterDia))
+        .enable(fieldCaption(kCutterDia))
         .enable(kPrint)
-        .focusOn(fieldName(kCutterDia));
+        .focusOn(textField(kCutterDia));
 }
 
 Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutterDia) const {
@@ -153,14 +145,14 @@ Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutt
             .enable(kOffsetEnd)
             .text(kOffsetEnd, points.endCaption);
         for (int i = 0; i < 4; ++i)
-            reply.text(fieldName(kFirstOffset + i), points.values[static_cast<size_t>(i)]);
+            reply.text(textField(kFirstOffset + i), points.values[static_cast<size_t>(i)]);
     } else if (key == "*") {
         reply.enable(kOffsetStart, false)
             .text(kOffsetStart, "")
             .enable(kOffsetEnd, false)
             .text(kOffsetEnd, "");
         for (int field = kFirstOffset; field <= kLastField; ++field)
-            reply.text(fieldName(field), "");
+            reply.text(textField(field), "");
         reply.then(offsetLabelsEnabled(false));
     }
     return reply;
@@ -169,8 +161,8 @@ Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutt
 Reply LineExtendCalculator::reset() const {
     Reply reply;
     for (int field = 0; field <= kLastField; ++field)
-        reply.text(fieldName(field), "");
-    reply.enable(kCutterFrame, false).enable(captionName(kCutterDia), false);
+        reply.text(textField(field), "");
+    reply.enable(kCutterFrame, false).enable(fieldCaption(kCutterDia), false);
     reply.then(offsetLabelsEnabled(false));
     reply.text(kAngle, "")
         .enable(kPrint, false)
@@ -182,7 +174,7 @@ Reply LineExtendCalculator::reset() const {
 }
 
 Reply LineExtendCalculator::clear() const {
-    return reset().focusOn(fieldName(0));
+    return reset().focusOn(textField(0));
 }
 
 } // namespace qm

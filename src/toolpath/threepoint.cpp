@@ -98,14 +98,6 @@ constexpr int kThirdY = 5;
 constexpr int kCentreX = 6;
 constexpr int kLastField = 8;
 
-std::string fieldName(int field) {
-    return arrayElement("Text1", field);
-}
-
-std::string captionName(int field) {
-    return arrayElement("Label1", field);
-}
-
 std::string pictureLabel(int label) {
     return arrayElement("Label2", label);
 }
@@ -115,14 +107,14 @@ constexpr const char* kPrint = "Command1(2)";
 } // namespace
 
 Reply ThreePointCalculator::enter(int field) const {
-    return Reply().embolden(captionName(field));
+    return Reply().embolden(fieldCaption(field));
 }
 
 Reply ThreePointCalculator::leave(int field, const Fields& texts) const {
     Fields now = texts;
     now[field] = trimmedPatternText(texts[field], kPointPattern);
     Reply reply;
-    reply.text(fieldName(field), now[field]).embolden(captionName(field), false);
+    reply.text(textField(field), now[field]).embolden(fieldCaption(field), false);
     if (field % 2 == 1 && field <= kThirdY) {
         reply.text(pictureLabel(field / 2), pointLabelText(now[field - 1], now[field]));
         if (field == kThirdY)
@@ -139,15 +131,15 @@ Reply ThreePointCalculator::calculate(const Fields& texts) const {
     if (circle.refusal) {
         // No circle: nothing of an earlier one stays beside these points.
         for (int field = kCentreX; field <= kLastField; ++field)
-            reply.text(fieldName(field), "");
+            reply.text(textField(field), "");
         return reply.text(pictureLabel(3), "")
             .enable(kPrint, false)
             .say({circle.refusal, kThreePointTitle, Message::Buttons::Ok, Message::Icon::Warning})
-            .focusOn(fieldName(0));
+            .focusOn(textField(0));
     }
-    return reply.text(fieldName(kCentreX), circle.centreX)
-        .text(fieldName(kCentreX + 1), circle.centreY)
-        .text(fieldName(kLastField), circle.radius)
+    return reply.text(textField(kCentreX), circle.centreX)
+        .text(textField(kCentreX + 1), circle.centreY)
+        .text(textField(kLastField), circle.radius)
         .text(pictureLabel(3), circleLabelText(circle))
         .enable(kPrint);
 }
@@ -162,8 +154,8 @@ Reply ThreePointCalculator::activate() const {
 Reply ThreePointCalculator::clear() const {
     Reply reply;
     for (int field = 0; field <= kLastField; ++field)
-        reply.text(fieldName(field), "");
-    return reply.then(activate()).enable(kPrint, false).focusOn(fieldName(0));
+        reply.text(textField(field), "");
+    return reply.then(activate()).enable(kPrint, false).focusOn(textField(0));
 }
 
 } // namespace qm
