@@ -230,4 +230,32 @@ std::string convertEntry(int index, std::string_view fieldText) {
     return applyPattern(x, c.in) + c.between + applyPattern(*result, c.out) + c.unit;
 }
 
+namespace {
+
+constexpr const char* kList = "cboconvert";
+constexpr const char* kEntry = "txtcnvert";
+
+} // namespace
+
+Reply ConvertCalculator::open() {
+    conversion_ = 0;
+    return Reply().list(kList, conversionNames()).choose(kList, 0);
+}
+
+Reply ConvertCalculator::leave(std::string_view entry) const {
+    return Reply().text(kEntry, convertEntry(conversion_, entry));
+}
+
+Reply ConvertCalculator::enterInField(std::string_view entry) const {
+    return leave(entry).focusOn("cmdclear");
+}
+
+Reply ConvertCalculator::enterInList() const {
+    return clear();
+}
+
+Reply ConvertCalculator::clear() const {
+    return Reply().text(kEntry, "").focusOn(kEntry);
+}
+
 } // namespace qm

@@ -1,7 +1,7 @@
 #include "stock/convertwindow.h"
 
-#include "stock/convert.h"
 #include "ui/entryfield.h"
+#include "ui/strings.h"
 #include "ui/widgets.h"
 
 #include <QComboBox>
@@ -20,17 +20,14 @@ ConvertWindow::ConvertWindow(WindowContext context)
     setWindowTitle("Unit Conversions");
     list_->setObjectName("cboconvert");
     list_->setMaxVisibleItems(20);
-    for (const std::string& name : conversionNames())
-        list_->addItem(QString::fromStdString(name));
-    list_->setCurrentIndex(0);
     field_->setMinimumWidth(380);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName("Frame1");
-    clear_ = makeButton(frame, "cmdclear", "&Clear");
+    QPushButton* clear = makeButton(frame, "cmdclear", "&Clear");
     QPushButton* close = makeButton(frame, "cmdclose", "Cl&ose");
     auto* buttons = new QHBoxLayout(frame);
-    buttons->addWidget(clear_);
+    buttons->addWidget(clear);
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
@@ -38,29 +35,23 @@ ConvertWindow::ConvertWindow(WindowContext context)
     layout->addWidget(field_);
     layout->addWidget(frame);
 
-    (new EntryField(field_))->enterFocuses(clear_).onLeave([this] { convertField(); });
-    connect(clear_, &QPushButton::clicked, this, &ConvertWindow::clear);
+    apply(calc_.open());
+    (new EntryField(field_))
+        ->onEnter([this] { apply(calc_.enterInField(textOf(field_))); })
+        .onLeave([this] { apply(calc_.leave(textOf(field_))); });
+    connect(list_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { calc_.choose(index); });
+    connect(clear, &QPushButton::clicked, this, [this] { apply(calc_.clear()); });
     connect(close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
 bool ConvertWindow::windowKeyPress(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && list_->hasFocus()) {
-        field_->clear();
-        field_->setFocus(Qt::OtherFocusReason);
+        apply(calc_.enterInList());
         return true;
     }
     return false;
-}
-
-void ConvertWindow::convertField() {
-    const std::string text = field_->text().toStdString();
-    field_->setText(QString::fromStdString(convertEntry(list_->currentIndex(), text)));
-}
-
-void ConvertWindow::clear() {
-    field_->clear();
-    field_->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stock/convert.h"
 #include "ui/calculatorwindow.h"
 
 class QComboBox;
@@ -21,12 +22,9 @@ protected:
     bool windowKeyPress(QKeyEvent* event) override;
 
 private:
-    void convertField();
-    void clear();
-
     QComboBox* list_;
     QLineEdit* field_;
-    QPushButton* clear_;
+    ConvertCalculator calc_;
 };
 
 } // namespace qm

@@ -106,4 +106,128 @@ Report arcCentreReport(ArcMode mode, bool longArc, const std::array<std::string,
     return report.finish();
 }
 
+namespace {
+
+constexpr int kYStart = 1;
+constexpr int kYEnd = 3;
+constexpr int kRadius = 4;
+constexpr int kIDistance = 5;
+constexpr int kJDistance = 6;
+
+constexpr const char* kUpperLabel = "Label3";
+constexpr const char* kRightLabel = "Label4";
+constexpr const char* kResultLabel = "Label5";
+constexpr const char* kLongArcBox = "chkLongArc";
+constexpr const char* kPrint = "Command1(3)";
+constexpr const char* kCopy = "Command1(4)";
+
+std::array<std::string, 5> pointTexts(const ArcCentreCalculator::Fields& texts) {
+    std::array<std::string, 5> points;
+    std::copy_n(texts.begin(), points.size(), points.begin());
+    return points;
+}
+
+} // namespace
+
+std::string ArcCentreCalculator::firstField() const {
+    return textField(mode_ == ArcMode::FindRadius ? kIDistance : 0);
+}
+
+Reply ArcCentreCalculator::enter(int field) const {
+    return Reply().embolden(fieldCaption(field));
+}
+
+Reply ArcCentreCalculator::leave(int field, const Fields& texts) {
+    Reply reply;
+    Fields now = texts;
+    // I and J stay as typed: in the "Find Radius" mode they are the entries.
+    if (field <= kRadius) {
+        now[field] = entries_.leave(field, texts[field]);
+        reply.text(textField(field), now[field]);
+    }
+    reply.embolden(fieldCaption(field), false);
+    // The start point goes to the label at the start of the sketched move, the end
+    // point to the other.
+    if ((field == kYStart || field == kYEnd) && mode_ != ArcMode::FindRadius) {
+        const bool start = field == kYStart;
+        const bool upper = start == startsUpper();
+        std::string& label = upper ? upper_ : right_;
+        label = twoLineText("X = ", now[field - 1], "Y = ", now[field]);
+        reply.text(upper ? kUpperLabel : kRightLabel, label);
+    }
+    return reply;
+}
+
+Reply ArcCentreCalculator::chooseMode(ArcMode mode) {
+    mode_ = mode;
+    const bool points = mode != ArcMode::FindRadius;
+    Reply reply;
+    for (int field = 0; field <= kYEnd; ++field)
+        reply.enable(textField(field), points).enable(fieldCaption(field), points);
+    reply.enable(kLongArcBox, points);
+    const ArcMode modes[] = {ArcMode::G02, ArcMode::G03, ArcMode::FindRadius};
+    for (int i = 0; i < 3; ++i)
+        reply.color(arrayElement("Option1", i), modes[i] == mode ? kReplyRed : kReplyBlack);
+    return reply.focusOn(firstField());
+}
+
+Reply ArcCentreCalculator::chooseLongArc(bool on, const Fields& texts) {
+    longArc_ = on;
+    std::swap(upper_, right_);
+    Reply reply;
+    reply.text(kUpperLabel, upper_).text(kRightLabel, right_);
+    if (found_)
+        reply.then(calculate(texts));
+    return reply;
+}
+
+Reply ArcCentreCalculator::resultsMarked(bool on) const {
+    Reply reply;
+    for (int field : {kIDistance, kJDistance})
+        reply.embolden(fieldCaption(field), on)
+            .color(fieldCaption(field), on ? kReplyRed : kReplyBlack);
+    return reply;
+}
+
+Reply ArcCentreCalculator::calculate(const Fields& texts) {
+    if (mode_ == ArcMode::FindRadius)
+        return Reply().text(textField(kRadius),
+                            radiusFromCentre(texts[kIDistance], texts[kJDistance]));
+    const ArcCentre centre = arcCentre(mode_, entries_.exact(pointTexts(texts)), longArc_);
+    // A refused arc leaves no I and J behind to be printed or copied.
+    found_ = centre.refusal == nullptr;
+    Reply reply;
+    reply.text(textField(kIDistance), centre.i).text(textField(kJDistance), centre.j);
+    reply.then(resultsMarked(found_));
+    reply.text(kResultLabel, found_ ? twoLineText("I = ", centre.i, "J = ", centre.j) : "");
+    reply.enable(kPrint, found_).enable(kCopy, found_);
+    if (centre.refusal)
+        reply.say({centre.refusal, kArcMessageTitle, Message::Buttons::Ok, Message::Icon::Warning});
+    return reply;
+}
+
+Reply ArcCentreCalculator::clear() {
+    found_ = false;
+    upper_.clear();
+    right_.clear();
+    Reply reply;
+    for (int field = 0; field <= kJDistance; ++field)
+        reply.text(textField(field), "");
+    reply.then(resultsMarked(false));
+    return reply.text(kUpperLabel, "")
+        .text(kRightLabel, "")
+        .text(kResultLabel, "")
+        .enable(kPrint, false)
+        .enable(kCopy, false)
+        .focusOn(firstField());
+}
+
+std::string ArcCentreCalculator::block(const Fields& texts) const {
+    return arcBlock(mode_, texts[2], texts[kYEnd], texts[kIDistance], texts[kJDistance]);
+}
+
+Report ArcCentreCalculator::report(const Fields& texts) const {
+    return arcCentreReport(mode_, longArc_, texts);
+}
+
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <array>
@@ -61,5 +62,49 @@ std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY,
 // The printed solution from the texts shown in fields 0 to 6; an arc over 180 degrees
 // says so under the mode.
 Report arcCentreReport(ArcMode mode, bool longArc, const std::array<std::string, 7>& shown);
+
+// The I and J calculator behind its window. Its fields "Text1(0)" to "Text1(6)" are
+// X start, Y start, X end, Y end, radius, I and J. It keeps the mode, whether the arc
+// runs over half a turn, the entries as typed, the point labels of the sketch and
+// whether I and J stand for the entries now.
+class ArcCentreCalculator {
+public:
+    using Fields = std::array<std::string, 7>;
+
+    // Field `field` was entered: its caption turns bold.
+    Reply enter(int field) const;
+    // Field `field` was left: a start, end or radius field shows its number (its value
+    // kept whole); leaving a Y writes its point beside the sketch.
+    Reply leave(int field, const Fields& texts);
+    // A mode was chosen: in "Find Radius" the points are shut off and I is the first entry.
+    Reply chooseMode(ArcMode mode);
+    // The box for the arc over half a turn: the point labels change places, and I and J
+    // standing on the screen are worked out again for the arc it asks for.
+    Reply chooseLongArc(bool on, const Fields& texts);
+    // Calc: I and J from the points and radius, or the radius from I and J.
+    Reply calculate(const Fields& texts);
+    Reply clear();
+    // The part-program block to copy; empty when there is none.
+    std::string block(const Fields& texts) const;
+    Report report(const Fields& texts) const;
+
+    ArcMode mode() const { return mode_; }
+    bool longArc() const { return longArc_; }
+    // The field the focus goes to first: I in the "Find Radius" mode, else X start.
+    std::string firstField() const;
+    // Whether the move the sketch shows starts at its upper end: the short clockwise arc
+    // and the long counter-clockwise one do, the others start at the right end.
+    bool startsUpper() const { return (mode_ == ArcMode::G02) != longArc_; }
+
+private:
+    Reply resultsMarked(bool on) const;
+
+    ArcMode mode_ = ArcMode::G02;
+    bool longArc_ = false;
+    bool found_ = false; // I and J are shown for the entries
+    ArcEntries entries_;
+    std::string upper_; // the label at the upper end of the sketched arc
+    std::string right_; // the label at its right end
+};
 
 } // namespace qm

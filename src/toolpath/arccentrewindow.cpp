@@ -1,12 +1,12 @@
 #include "toolpath/arccentrewindow.h"
 
 #include "common/angles.h"
-#include "toolpath/fieldtext.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -25,10 +25,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kYStart = 1;
-constexpr int kYEnd = 3;
-constexpr int kRadius = 4;
-constexpr int kIDistance = 5;
 constexpr int kJDistance = 6;
 
 enum Command { kCalc, kClose, kClear, kPrint, kCopy };
@@ -43,11 +39,10 @@ QPointF onArc(double angle) {
     return {kCentreX + kArcRadius * std::cos(angle), kCentreY - kArcRadius * std::sin(angle)};
 }
 
-QLabel* pictureLabel(QWidget* picture, const QString& name, int xTwips, int yTwips) {
+void pictureLabel(QWidget* picture, const QString& name, int xTwips, int yTwips) {
     QLabel* label = makeLabel(picture, name, "");
     label->move(twipsToPixels(xTwips), twipsToPixels(yTwips));
     label->resize(twipsToPixels(1600), twipsToPixels(540));
-    return label;
 }
 
 } // namespace
@@ -64,14 +59,16 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
                makeButton(this, arrayName("Command1", kClear), "&Clear"),
                makeButton(this, arrayName("Command1", kPrint), "&Print"),
                makeButton(this, arrayName("Command1", kCopy), "Copy Results as NC Code")},
-      picture_(new PictureBox(this)), upperLabel_(pictureLabel(picture_, "Label3", 60, 60)),
-      rightLabel_(pictureLabel(picture_, "Label4", 3200, 1350)),
-      resultLabel_(pictureLabel(picture_, "Label5", 1900, 1700)) {
+      picture_(new PictureBox(this)) {
     setWindowTitle("I & J Centres");
     setCloseKey(false);
     picture_->setObjectName("Picture1");
     picture_->setFixedSize(twipsToPixels(kSketchWidth), twipsToPixels(kSketchHeight));
     picture_->setScale(0, 0, kSketchWidth, kSketchHeight);
+    // The start of a clockwise arc, the start of a counter-clockwise one, I and J.
+    pictureLabel(picture_, "Label3", 60, 60);
+    pictureLabel(picture_, "Label4", 3200, 1350);
+    pictureLabel(picture_, "Label5", 1900, 1700);
     for (int i = 0; i < 3; ++i)
         modes_[i]->setObjectName(arrayName("Option1", i));
     modes_[0]->setChecked(true);
@@ -86,14 +83,20 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
     const ArcMode modes[] = {ArcMode::G02, ArcMode::G03, ArcMode::FindRadius};
     for (int i = 0; i < 3; ++i) {
         connect(modes_[i], &QRadioButton::toggled, this, [this, mode = modes[i]](bool on) {
-            if (on)
-                setMode(mode);
+            if (on) {
+                showReply(calc_.chooseMode(mode));
+                drawSketch();
+            }
         });
     }
-    connect(longArc_, &QCheckBox::toggled, this, &ArcCentreWindow::longArcToggled);
-    connect(buttons_[kCalc], &QPushButton::clicked, this, &ArcCentreWindow::calc);
+    connect(longArc_, &QCheckBox::toggled, this, [this](bool on) {
+        showReply(calc_.chooseLongArc(on, text_.texts<7>(0)));
+        drawSketch();
+    });
+    connect(buttons_[kCalc], &QPushButton::clicked, this,
+            [this] { showReply(calc_.calculate(text_.texts<7>(0))); });
     connect(buttons_[kClose], &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
-    connect(buttons_[kClear], &QPushButton::clicked, this, &ArcCentreWindow::clear);
+    connect(buttons_[kClear], &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(buttons_[kPrint], &QPushButton::clicked, this, &ArcCentreWindow::print);
     connect(buttons_[kCopy], &QPushButton::clicked, this, &ArcCentreWindow::copyBlock);
     setFirstFocus(text_.field(0));
@@ -126,19 +129,9 @@ void ArcCentreWindow::buildLayout() {
 
 void ArcCentreWindow::setUpFields() {
     for (int i = 0; i < text_.size(); ++i) {
-        QLabel* caption = text_.caption(i);
-        auto* entry = new EntryField(text_.field(i), caption);
-        entry->afterEnter([caption] { setBold(caption, true); });
-        // I and J stay as typed: in the "Find Radius" mode they are the entries.
-        entry->onLeave([this, i] {
-            if (i <= kRadius)
-                text_.setText(i, entries_.leave(i, text_.text(i)));
-        });
-        entry->afterLeave([this, caption, i] {
-            setBold(caption, false);
-            if (i == kYStart || i == kYEnd)
-                writePointLabel(i);
-        });
+        (new EntryField(text_.field(i), text_.caption(i)))
+            ->afterEnter([this, i] { apply(calc_.enter(i)); })
+            .onLeave([this, i] { apply(calc_.leave(i, text_.texts<7>(0))); });
         if (i > 0)
             setTabOrder(text_.field(i - 1), text_.field(i));
     }
@@ -157,46 +150,12 @@ void ArcCentreWindow::setUpFields() {
     text_.field(kJDistance)->setFocusPolicy(Qt::ClickFocus);
 }
 
-// The short clockwise arc of the sketch starts at its upper end, the short
-// counter-clockwise one at its right end; the long arcs start at the other end.
-bool ArcCentreWindow::startsUpper() const {
-    return (mode_ == ArcMode::G02) != longArc_->isChecked();
-}
-
-// The start point goes to the label at the start of the sketched move, the end point
-// to the other.
-void ArcCentreWindow::writePointLabel(int yField) {
-    if (mode_ == ArcMode::FindRadius)
-        return;
-    const bool start = yField == kYStart;
-    QLabel* label = (start == startsUpper()) ? upperLabel_ : rightLabel_;
-    const std::string text =
-        twoLineText("X = ", text_.text(yField - 1), "Y = ", text_.text(yField));
-    label->setText(QString::fromStdString(text));
-}
-
-void ArcCentreWindow::setMode(ArcMode mode) {
-    mode_ = mode;
-    const bool points = mode != ArcMode::FindRadius;
-    text_.setEnabled(0, kYEnd, points);
-    longArc_->setEnabled(points);
-    text_.field(kJDistance)->setFocusPolicy(points ? Qt::ClickFocus : Qt::StrongFocus);
-    for (int i = 0; i < 3; ++i)
-        setForeColor(modes_[i], modes_[i]->isChecked() ? kRed : kBlack);
-    QLineEdit* first = text_.field(points ? 0 : kIDistance);
-    setFirstFocus(first);
-    first->setFocus(Qt::OtherFocusReason);
-    drawSketch();
-}
-
-// I and J standing on the screen always belong to the arc the box asks for.
-void ArcCentreWindow::longArcToggled() {
-    const QString upper = upperLabel_->text();
-    upperLabel_->setText(rightLabel_->text());
-    rightLabel_->setText(upper);
-    drawSketch();
-    if (buttons_[kCopy]->isEnabled())
-        calc();
+void ArcCentreWindow::showReply(const Reply& reply) {
+    apply(reply);
+    // J is an entry only when the radius is looked for.
+    const bool findRadius = calc_.mode() == ArcMode::FindRadius;
+    text_.field(kJDistance)->setFocusPolicy(findRadius ? Qt::StrongFocus : Qt::ClickFocus);
+    setFirstFocus(findChild<QWidget*>(qs(calc_.firstField())));
 }
 
 void ArcCentreWindow::activated() {
@@ -209,7 +168,8 @@ void ArcCentreWindow::drawSketch() {
     picture_->setDrawColor(kRed);
     // The same two ends either way, so the point labels stay put: the short arc of a
     // third of a turn, or the long one round the other side.
-    const bool longArc = longArc_->isChecked() && mode_ != ArcMode::FindRadius;
+    const ArcMode mode = calc_.mode();
+    const bool longArc = calc_.longArc() && mode != ArcMode::FindRadius;
     const double from = longArc ? kArcEnd : 0;
     const double sweep = longArc ? 2 * kPi - kArcEnd : kArcEnd;
     constexpr int kSteps = 60;
@@ -218,70 +178,22 @@ void ArcCentreWindow::drawSketch() {
         const QPointF b = onArc(from + sweep * (step + 1) / kSteps);
         picture_->line(a.x(), a.y(), b.x(), b.y());
     }
-    if (mode_ == ArcMode::FindRadius)
+    if (mode == ArcMode::FindRadius)
         return;
     // A radius to where the move starts.
-    const double startAngle = startsUpper() ? kArcEnd : longArc ? -0.05 : 0.05;
+    const double startAngle = calc_.startsUpper() ? kArcEnd : longArc ? -0.05 : 0.05;
     const QPointF start = onArc(startAngle);
     picture_->line(kCentreX, kCentreY, start.x(), start.y());
 }
 
-void ArcCentreWindow::calc() {
-    if (mode_ == ArcMode::FindRadius) {
-        text_.setText(kRadius, radiusFromCentre(text_.text(kIDistance), text_.text(kJDistance)));
-        return;
-    }
-    const ArcCentre centre =
-        arcCentre(mode_, entries_.exact(text_.texts<5>(0)), longArc_->isChecked());
-    showCentre(centre);
-    if (centre.refusal)
-        services().message(centre.refusal, kArcMessageTitle, Services::Buttons::Ok,
-                           Services::Icon::Warning);
-}
-
-// A refused arc leaves no I and J behind to be printed or copied.
-void ArcCentreWindow::showCentre(const ArcCentre& centre) {
-    const bool found = centre.refusal == nullptr;
-    text_.setText(kIDistance, centre.i);
-    text_.setText(kJDistance, centre.j);
-    markResults(found);
-    resultLabel_->setText(
-        found ? QString::fromStdString(twoLineText("I = ", centre.i, "J = ", centre.j))
-              : QString());
-    buttons_[kPrint]->setEnabled(found);
-    buttons_[kCopy]->setEnabled(found);
-}
-
-void ArcCentreWindow::markResults(bool on) {
-    for (int i : {kIDistance, kJDistance}) {
-        setBold(text_.caption(i), on);
-        setForeColor(text_.caption(i), on ? kRed : kBlack);
-    }
-}
-
 void ArcCentreWindow::copyBlock() {
-    const std::string block = arcBlock(mode_, text_.text(2), text_.text(kYEnd),
-                                       text_.text(kIDistance), text_.text(kJDistance));
+    const std::string block = calc_.block(text_.texts<7>(0));
     if (!block.empty())
         services().copyText(QString::fromStdString(block));
 }
 
-void ArcCentreWindow::clear() {
-    text_.clear(0, kJDistance);
-    markResults(false);
-    upperLabel_->clear();
-    rightLabel_->clear();
-    resultLabel_->clear();
-    buttons_[kPrint]->setEnabled(false);
-    buttons_[kCopy]->setEnabled(false);
-    QLineEdit* first = text_.field(0)->isEnabled() ? text_.field(0) : text_.field(kIDistance);
-    first->setFocus(Qt::OtherFocusReason);
-}
-
 void ArcCentreWindow::print() {
-    printWithConfirmation(services(), [this] {
-        return arcCentreReport(mode_, longArc_->isChecked(), text_.texts<7>(0));
-    });
+    printWithConfirmation(services(), [this] { return calc_.report(text_.texts<7>(0)); });
 }
 
 } // namespace qm

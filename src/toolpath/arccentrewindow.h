@@ -7,7 +7,6 @@
 #include <array>
 
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -27,16 +26,11 @@ public:
 private:
     void buildLayout();
     void setUpFields();
-    bool startsUpper() const;
-    void writePointLabel(int yField);
-    void setMode(ArcMode mode);
-    void longArcToggled();
+    // Shows the calculator's answer; the first focus and J's place in the tab order
+    // follow its mode.
+    void showReply(const Reply& reply);
     void drawSketch();
-    void calc();
-    void showCentre(const ArcCentre& centre);
-    void markResults(bool on);
     void copyBlock();
-    void clear();
     void print();
 
     FieldArray text_;
@@ -44,11 +38,7 @@ private:
     QCheckBox* longArc_; // the other centre: the arc over half a turn
     std::array<QPushButton*, 5> buttons_;
     PictureBox* picture_;
-    QLabel* upperLabel_;  // the start of a clockwise arc
-    QLabel* rightLabel_;  // the start of a counter-clockwise arc
-    QLabel* resultLabel_; // I and J
-    ArcMode mode_ = ArcMode::G02;
-    ArcEntries entries_;
+    ArcCentreCalculator calc_;
 };
 
 } // namespace qm

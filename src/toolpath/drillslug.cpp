@@ -1,7 +1,7 @@
 #include "toolpath/drillslug.h"
 
-#include "common/entrytext.h"
 #include "common/angles.h"
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "toolpath/bolthole.h"
 
@@ -50,6 +50,41 @@ SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiame
     ring.caption = " Slug Dia = " + applyPattern(reduced + kAllowance, kBoltCoordinatePattern) +
                    " - Drill = " + standardTextSingle(d);
     return ring;
+}
+
+namespace {
+
+const char* fieldName(DrillSlugCalculator::Field field) {
+    return field == DrillSlugCalculator::Field::Hole ? "Text1(0)" : "Text1(1)";
+}
+
+const char* captionName(DrillSlugCalculator::Field field) {
+    return field == DrillSlugCalculator::Field::Hole ? "Label1(0)" : "Label1(1)";
+}
+
+} // namespace
+
+Reply DrillSlugCalculator::enter(Field field) const {
+    return Reply().embolden(captionName(field));
+}
+
+Reply DrillSlugCalculator::leave(Field field, std::string_view text) const {
+    return Reply().text(fieldName(field), evaluatedText(text)).embolden(captionName(field), false);
+}
+
+std::optional<SlugRing> DrillSlugCalculator::ringOnLeavingDrill(std::string_view hole,
+                                                                std::string_view drill,
+                                                                bool towardsCancel) {
+    if (towardsCancel)
+        return std::nullopt;
+    return ok(hole, drill);
+}
+
+std::optional<SlugRing> DrillSlugCalculator::ok(std::string_view hole, std::string_view drill) {
+    if (done_)
+        return std::nullopt;
+    done_ = true;
+    return drillOutSlug(hole, drill);
 }
 
 } // namespace qm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/reply.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +22,28 @@ struct SlugRing {
 // single precision. The ring stays 0.0125 inside the finished size on every side.
 // With no drill, or a drill that leaves no room for a ring, the ring has no holes.
 SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiameter);
+
+// The drill-out dialog behind its window. It hands the ring over once: after that, or
+// once the dialog is closing, nothing more is laid out.
+class DrillSlugCalculator {
+public:
+    enum class Field { Hole, Drill };
+
+    // A field was entered: its caption turns bold.
+    Reply enter(Field field) const;
+    // A field was left: it shows its evaluated entry, its caption plain again.
+    Reply leave(Field field, std::string_view text) const;
+    // The ring, once leaving the drill field: none when the user is on the way to
+    // Cancel.
+    std::optional<SlugRing> ringOnLeavingDrill(std::string_view hole, std::string_view drill,
+                                               bool towardsCancel);
+    // OK: the ring to write into the bolt-hole form; none when it was handed over
+    // already or the dialog is closing.
+    std::optional<SlugRing> ok(std::string_view hole, std::string_view drill);
+    void closing() { done_ = true; }
+
+private:
+    bool done_ = false;
+};
 
 } // namespace qm

@@ -1,9 +1,8 @@
 #include "toolpath/drillslugwindow.h"
 
-#include "common/entrytext.h"
 #include "toolpath/boltholewindow.h"
-#include "toolpath/drillslug.h"
 #include "ui/entryfield.h"
+#include "ui/strings.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -43,42 +42,34 @@ DrillSlugWindow::DrillSlugWindow(WindowContext context)
 }
 
 void DrillSlugWindow::setUpField(int index) {
-    QLabel* caption = label1_[index];
-    auto& entry = (new EntryField(text1_[index], caption))->evaluated();
-    entry.afterEnter([caption] {
-        QFont font = caption->font();
-        font.setBold(true);
-        caption->setFont(font);
-    });
-    entry.afterLeave([this, caption, index] {
-        QFont font = caption->font();
-        font.setBold(false);
-        caption->setFont(font);
-        if (index == 1)
-            drillLeft();
-    });
-}
-
-// Leaving the drill diameter lays the ring out at once, unless the user is on the
-// way to Cancel or the dialog is closing.
-void DrillSlugWindow::drillLeft() {
-    if (QApplication::focusWidget() != cancel_)
-        OK();
+    const auto field =
+        index == 0 ? DrillSlugCalculator::Field::Hole : DrillSlugCalculator::Field::Drill;
+    (new EntryField(text1_[index], label1_[index]))
+        ->afterEnter([this, field] { apply(calc_.enter(field)); })
+        .onLeave([this, field, index] { apply(calc_.leave(field, textOf(text1_[index]))); })
+        .afterLeave([this, field] {
+            // Leaving the drill diameter lays the ring out at once, unless the user is on
+            // the way to Cancel.
+            if (field == DrillSlugCalculator::Field::Drill)
+                handOver(calc_.ringOnLeavingDrill(textOf(text1_[0]), textOf(text1_[1]),
+                                                  QApplication::focusWidget() == cancel_));
+        });
 }
 
 void DrillSlugWindow::OK() {
-    if (closing_)
+    handOver(calc_.ok(textOf(text1_[0]), textOf(text1_[1])));
+}
+
+void DrillSlugWindow::handOver(const std::optional<SlugRing>& ring) {
+    if (!ring)
         return;
-    closing_ = true;
-    const SlugRing ring =
-        drillOutSlug(text1_[0]->text().toStdString(), text1_[1]->text().toStdString());
     if (auto* bolt = qobject_cast<BoltHoleWindow*>(host().findCalculator("frmbolthole")))
-        bolt->takeSlugRing(ring);
+        bolt->takeSlugRing(*ring);
     closeWindow();
 }
 
 void DrillSlugWindow::closeEvent(QCloseEvent* event) {
-    closing_ = true;
+    calc_.closing();
     CalculatorWindow::closeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolpath/drillslug.h"
 #include "ui/calculatorwindow.h"
 
 class QLabel;
@@ -26,13 +27,13 @@ protected:
 
 private:
     void setUpField(int index);
-    void drillLeft();
+    void handOver(const std::optional<SlugRing>& ring);
 
     QLineEdit* text1_[2] = {};
     QLabel* label1_[2] = {};
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    bool closing_ = false;
+    DrillSlugCalculator calc_;
 };
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #include "toolpath/intersect.h"
 
 #include "common/angles.h"
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "toolpath/fieldtext.h"
 
@@ -181,6 +182,152 @@ Report intersectionReport(const std::array<std::string, 19>& shown, const Tangen
     drawLine(cutter.centre, cutter.onLine2);
     drawLine(cutter.centre, cutter.onLine1);
     return report.finish();
+}
+
+namespace {
+
+constexpr int kYEndL2 = 7;
+constexpr int kXIntercept = 8;
+constexpr int kCutterDia = 10;
+constexpr int kFirstCorner = 11;
+constexpr int kAngleL1 = 17;
+constexpr int kLastField = 18;
+
+constexpr const char* kPictureName = "Picture1";
+constexpr const char* kHint = "Label2";
+constexpr const char* kPrint = "cmdprint";
+
+Reply resultsEnabled(bool on) {
+    Reply reply;
+    for (int field = kCutterDia; field <= kLastField; ++field)
+        reply.enable(textField(field), on).enable(fieldCaption(field), on);
+    return reply;
+}
+
+} // namespace
+
+void IntersectCalculator::begin() {
+    drawing_ = Drawing::Keep;
+    centred_.clear();
+}
+
+Reply IntersectCalculator::leave(int field, std::string_view text) {
+    begin();
+    centred_.push_back(field);
+    return Reply().text(textField(field), trimmedPatternText(text, kInterceptPattern));
+}
+
+// The focus moving from `focus` to `to` leaves the field it was in, whose leave rule
+// runs as if the user had left it.
+void IntersectCalculator::moveFocus(Reply& reply, Fields& now, int& focus, int to) {
+    if (focus == to)
+        return;
+    if (focus != kPicture) {
+        now[focus] = trimmedPatternText(now[focus], kInterceptPattern);
+        reply.text(textField(focus), now[focus]);
+        centred_.push_back(focus);
+    }
+    focus = to;
+    reply.focusOn(to == kPicture ? kPictureName : textField(to));
+}
+
+Reply IntersectCalculator::enter(int field, const Fields& texts) {
+    begin();
+    Fields now = texts;
+    int focus = field;
+    Reply reply;
+    if (!now[kYEndL2].empty()) {
+        reply = intersect(now, focus);
+    } else {
+        now[field] = evaluatedText(now[field]);
+        reply.text(textField(field), now[field]);
+        // On as Tab goes: the next field that is enabled, after the last the drawing.
+        int next = field + 1;
+        if (!resultsEnabled_ && next >= kCutterDia)
+            next = kLastField + 1;
+        moveFocus(reply, now, focus, next > kLastField ? kPicture : next);
+    }
+    if (fieldNumber(now[kCutterDia]) > 0)
+        reply.then(calcTangents(now, focus));
+    return reply;
+}
+
+Reply IntersectCalculator::intersect(Fields& now, int& focus) {
+    std::array<std::string, 8> lines;
+    std::copy_n(now.begin(), lines.size(), lines.begin());
+    at_ = intersectLines(lines);
+    hasTangents_ = false; // corners of other lines are no use
+    if (at_.refusal) {
+        Reply reply = clear();
+        reply.say({at_.refusal, "The Quenmark"});
+        // The emptied field the focus leaves for the first one is left all the same.
+        if (focus != 0)
+            centred_.push_back(focus);
+        now = {};
+        focus = 0;
+        return reply;
+    }
+    now[kXIntercept] = at_.xText;
+    now[kXIntercept + 1] = at_.yText;
+    centred_.insert(centred_.end(), {kXIntercept, kXIntercept + 1});
+    Reply reply;
+    reply.text(textField(kXIntercept), at_.xText).text(textField(kXIntercept + 1), at_.yText);
+    reply.then(resultsEnabled(true));
+    resultsEnabled_ = true;
+    drawing_ = Drawing::Lines;
+    moveFocus(reply, now, focus, kCutterDia);
+    return reply;
+}
+
+Reply IntersectCalculator::calcTangents(Fields& now, int& focus) {
+    tangents_ = tangentPoints(at_, now[kCutterDia]);
+    hasTangents_ = true;
+    now[kAngleL1] = tangents_.angle1;
+    now[kAngleL1 + 1] = tangents_.angle2;
+    Reply reply;
+    reply.enable(kPrint)
+        .show(kHint)
+        .text(textField(kAngleL1), tangents_.angle1)
+        .text(textField(kAngleL1 + 1), tangents_.angle2);
+    moveFocus(reply, now, focus, kPicture);
+    return reply;
+}
+
+Reply IntersectCalculator::nextCorner() {
+    begin();
+    // Every press counts, also before there are corners to show.
+    previous_ = corner_;
+    corner_ = static_cast<short>(qm::nextCorner(corner_));
+    if (!hasTangents_)
+        return {};
+    drawing_ = Drawing::Corner;
+    const CornerPoints shown =
+        cornerPoints(tangents_.corners[corner_ - 1], tangents_.radius, {at_.xi, at_.yi});
+    const auto texts = cornerTexts(shown);
+    Reply reply;
+    for (int i = 0; i < 6; ++i)
+        reply.text(textField(kFirstCorner + i), texts[static_cast<size_t>(i)]);
+    return reply;
+}
+
+// The corner counter carries on where it was.
+Reply IntersectCalculator::reset() {
+    begin();
+    drawing_ = Drawing::Clear;
+    hasTangents_ = false;
+    resultsEnabled_ = false;
+    Reply reply;
+    for (int field = 0; field <= kLastField; ++field)
+        reply.text(textField(field), "");
+    return reply.enable(kPrint, false).then(resultsEnabled(false)).show(kHint, false);
+}
+
+Reply IntersectCalculator::clear() {
+    return reset().focusOn(textField(0));
+}
+
+Report IntersectCalculator::report(const Fields& texts) const {
+    return intersectionReport(texts, tangents_, corner_);
 }
 
 } // namespace qm

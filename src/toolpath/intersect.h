@@ -2,11 +2,14 @@
 
 #include "common/numberformat.h"
 
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qm {
 
@@ -79,5 +82,60 @@ int nextCorner(int corner);
 // lines with the cutter in corner `corner`.
 Report intersectionReport(const std::array<std::string, 19>& shown, const Tangents& tangents,
                           int corner);
+
+// The two-line calculator behind its window. Its fields "Text1(0)" to "Text1(18)" are
+// the two lines, the intersection, the cutter diameter, the corner's centre and tangent
+// points and the angles of the lines. It keeps the crossing, the corners, which corner
+// the space bar shows (counting on through Clear) and what the drawing shows.
+class IntersectCalculator {
+public:
+    using Fields = std::array<std::string, 19>;
+    static constexpr int kFields = 19;
+
+    // What the last act asks of the drawing.
+    enum class Drawing { Keep, Clear, Lines, Corner };
+
+    // Field `field` was left holding `text`: the intercept pattern.
+    Reply leave(int field, std::string_view text);
+    // Enter in field `field`. Once the last co-ordinate is in it works the crossing out
+    // (and on to the cutter diameter); before that it works out the field's expression
+    // and moves on as Tab would. With a cutter diameter in, the corners follow.
+    Reply enter(int field, const Fields& texts);
+    // The space bar on the drawing: the next corner, once there are corners to show.
+    Reply nextCorner();
+    Reply clear();
+    // The form as it opens: empty, with the results disabled.
+    Reply reset();
+
+    // Whether the window is sized as it is shown: only the first time.
+    bool sizesOnShowing() { return !std::exchange(sized_, true); }
+
+    Drawing drawing() const { return drawing_; }
+    // The fields the last act left or filled with the crossing: they show centred.
+    const std::vector<int>& centred() const { return centred_; }
+    const Intersection& crossing() const { return at_; }
+    const Tangents& tangents() const { return tangents_; }
+    int corner() const { return corner_; }
+    int previousCorner() const { return previous_; }
+    Report report(const Fields& texts) const;
+
+private:
+    // The focus as the act moves it: a field's index, or kPicture.
+    static constexpr int kPicture = -1;
+    void moveFocus(Reply& reply, Fields& now, int& focus, int to);
+    Reply intersect(Fields& now, int& focus);
+    Reply calcTangents(Fields& now, int& focus);
+    void begin();
+
+    Intersection at_;
+    Tangents tangents_;
+    bool hasTangents_ = false;
+    bool resultsEnabled_ = false;
+    bool sized_ = false;
+    short corner_ = 2; // so that the first space bar shows corner 3
+    short previous_ = 2;
+    Drawing drawing_ = Drawing::Keep;
+    std::vector<int> centred_;
+};
 
 } // namespace qm

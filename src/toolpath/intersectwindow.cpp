@@ -1,7 +1,5 @@
 #include "toolpath/intersectwindow.h"
 
-#include "common/entrytext.h"
-#include "toolpath/fieldtext.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
@@ -20,16 +18,6 @@
 
 namespace qm {
 
-namespace {
-
-constexpr int kYEndL2 = 7;
-constexpr int kCutterDia = 10;
-constexpr int kFirstCorner = 11;
-constexpr int kAngleL1 = 17;
-constexpr int kLastField = 18;
-
-} // namespace
-
 IntersectWindow::IntersectWindow(WindowContext context)
     : CalculatorWindow(context, "frmintersect"),
       text_(this, {"X Start L1", "Y Start L1", "X End L1", "Y End L1", "X Start L2", "Y Start L2",
@@ -40,32 +28,25 @@ IntersectWindow::IntersectWindow(WindowContext context)
       spaceBarHint_(makeLabel(this, "Label2", " Press The SpaceBar ")),
       print_(makeButton(this, "cmdprint", "&Print")),
       clear_(makeButton(this, "cmdclear", "&Clear")),
-      close_(makeButton(this, "cmdclose", "Cl&ose")), calc_(makeButton(this, "Command1", "Calc")),
-      tangent_(makeButton(this, "cmdtangent", "tancalc")) {
+      close_(makeButton(this, "cmdclose", "Cl&ose")) {
     setWindowTitle("Two Lines Intersect");
     picture_->setObjectName("Picture1");
     picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->setFixedSize(twipsToPixels(4200), twipsToPixels(4460));
     setForeColor(spaceBarHint_, kRed);
     setBackColor(spaceBarHint_, kWhite);
-    calc_->hide();
-    tangent_->hide();
     buildLayout();
     setUpFields();
-    connect(calc_, &QPushButton::clicked, this, &IntersectWindow::intersect);
-    connect(tangent_, &QPushButton::clicked, this, &IntersectWindow::calcTangents);
     connect(print_, &QPushButton::clicked, this, &IntersectWindow::print);
-    connect(clear_, &QPushButton::clicked, this, &IntersectWindow::clear);
+    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     setFirstFocus(text_.field(0));
-    resetFields();
+    showReply(calc_.reset());
 }
 
 void IntersectWindow::beforeShow(const QString&) {
-    if (sized_)
-        return;
-    sized_ = true;
-    setOuterWidthTwips(8950);
+    if (calc_.sizesOnShowing())
+        setOuterWidthTwips(8950);
 }
 
 void IntersectWindow::buildLayout() {
@@ -105,61 +86,48 @@ void IntersectWindow::buildLayout() {
 }
 
 void IntersectWindow::setUpFields() {
-    for (int i = 0; i <= kLastField; ++i) {
+    for (int i = 0; i < IntersectCalculator::kFields; ++i) {
         QLineEdit* field = text_.field(i);
         (new EntryField(field, text_.caption(i)))
-            ->onLeave([this, field, i] {
-                field->setAlignment(Qt::AlignCenter);
-                text_.setText(i, trimmedPatternText(text_.text(i), kInterceptPattern));
-            })
-            .onEnter([this, i] { enterPressed(i); });
+            ->onLeave([this, i] { showReply(calc_.leave(i, text_.text(i))); })
+            .onEnter([this, i] { showReply(calc_.enter(i, text_.texts<19>(0))); });
         if (i > 0)
             setTabOrder(text_.field(i - 1), field);
     }
-    setTabOrder(text_.field(kLastField), picture_);
+    setTabOrder(text_.field(IntersectCalculator::kFields - 1), picture_);
 }
 
 bool IntersectWindow::windowKeyPress(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && picture_->hasFocus()) {
-        showNextCorner();
+        showReply(calc_.nextCorner());
         return true;
     }
     return false;
 }
 
-// Once the last co-ordinate is in, Enter anywhere works the crossing out again;
-// before that it works out the field's expression and moves on.
-void IntersectWindow::enterPressed(int index) {
-    if (!text_.field(kYEndL2)->text().isEmpty()) {
-        calc_->click();
-    } else {
-        text_.setText(index, evaluatedText(text_.text(index)));
-        sendTab(text_.field(index));
+void IntersectWindow::showReply(const Reply& reply) {
+    apply(reply);
+    // A field once left shows centred, as does the crossing.
+    for (int field : calc_.centred())
+        text_.field(field)->setAlignment(Qt::AlignCenter);
+    switch (calc_.drawing()) {
+    case IntersectCalculator::Drawing::Clear:
+        picture_->cls();
+        break;
+    case IntersectCalculator::Drawing::Lines:
+        drawLines();
+        break;
+    case IntersectCalculator::Drawing::Corner:
+        drawCorner();
+        break;
+    case IntersectCalculator::Drawing::Keep:
+        break;
     }
-    if (fieldValue(text_.field(kCutterDia)) > 0)
-        tangent_->click();
-}
-
-void IntersectWindow::intersect() {
-    at_ = intersectLines(text_.texts<8>(0));
-    hasTangents_ = false; // corners of other lines are no use
-    if (at_.refusal) {
-        services().message(at_.refusal, "The Quenmark");
-        clear();
-        return;
-    }
-    for (int i : {8, 9}) {
-        text_.field(i)->setAlignment(Qt::AlignCenter);
-        text_.setText(i, i == 8 ? at_.xText : at_.yText);
-    }
-    drawLines();
-    setResultsEnabled(true);
-    text_.field(kCutterDia)->setFocus(Qt::OtherFocusReason);
 }
 
 // Y points up: every point (x, y) is plotted at (x, -y).
 void IntersectWindow::drawLines() {
-    const View view = drawingView(at_);
+    const View view = drawingView(calc_.crossing());
     const double width = view.width, height = view.height;
     picture_->cls();
     picture_->setScale(view.left, view.top, width, height);
@@ -169,78 +137,42 @@ void IntersectWindow::drawLines() {
     picture_->line(-width, 0, width, 0);
     picture_->line(0, height, 0, -height);
     picture_->setDashDot(false);
-    const TwoLines& l = at_.lines;
+    const TwoLines& l = calc_.crossing().lines;
     picture_->line(l.x1, -l.y1, l.x2, -l.y2, kGreen);
     picture_->line(l.x3, -l.y3, l.x4, -l.y4, kBlue);
 }
 
-void IntersectWindow::calcTangents() {
-    tangents_ = tangentPoints(at_, text_.text(kCutterDia));
-    hasTangents_ = true;
-    print_->setEnabled(true);
-    spaceBarHint_->show();
-    text_.setText(kAngleL1, tangents_.angle1);
-    text_.setText(kAngleL1 + 1, tangents_.angle2);
-    picture_->setFocus(Qt::OtherFocusReason);
-}
-
 void IntersectWindow::drawCornerLines(int corner, unsigned color) {
+    const Tangents& tangents = calc_.tangents();
+    const Intersection& at = calc_.crossing();
     const CornerPoints p =
-        cornerPoints(tangents_.corners[corner - 1], tangents_.radius, {at_.xi, at_.yi});
+        cornerPoints(tangents.corners[corner - 1], tangents.radius, {at.xi, at.yi});
     picture_->line(p.centre.x, -p.centre.y, p.onLine2.x, -p.onLine2.y, color);
     picture_->line(p.centre.x, -p.centre.y, p.onLine1.x, -p.onLine1.y, color);
 }
 
-void IntersectWindow::showNextCorner() {
-    // Every press counts, also before there are corners to show.
-    const int previous = corner_;
-    corner_ = static_cast<short>(nextCorner(corner_));
-    if (!hasTangents_)
-        return;
-    const CornerPoints shown =
-        cornerPoints(tangents_.corners[corner_ - 1], tangents_.radius, {at_.xi, at_.yi});
-    const auto texts = cornerTexts(shown);
-    for (int i = 0; i < 6; ++i)
-        text_.setText(kFirstCorner + i, texts[i]);
-
+void IntersectWindow::drawCorner() {
     // White over the other corners first, so that nothing wipes out the current one.
-    drawCornerLines(previous, kWhite);
+    const int shown = calc_.corner();
+    drawCornerLines(calc_.previousCorner(), kWhite);
     for (int corner = 1; corner <= 4; ++corner) {
-        if (corner != corner_)
+        if (corner != shown)
             drawCutter(corner, kWhite);
     }
-    drawCutter(corner_, kBlack);
-    drawCornerLines(corner_, kRed);
+    drawCutter(shown, kBlack);
+    drawCornerLines(shown, kRed);
 }
 
 void IntersectWindow::drawCutter(int corner, unsigned color) {
+    const Tangents& tangents = calc_.tangents();
+    const Intersection& at = calc_.crossing();
     const CornerPoints p =
-        cornerPoints(tangents_.corners[corner - 1], tangents_.radius, {at_.xi, at_.yi});
-    picture_->circle(p.centre.x, -p.centre.y, tangents_.radius, color);
-}
-
-void IntersectWindow::setResultsEnabled(bool on) {
-    text_.setEnabled(kCutterDia, kLastField, on);
-}
-
-// The corner counter carries on where it was.
-void IntersectWindow::resetFields() {
-    text_.clear(0, kLastField);
-    picture_->cls();
-    print_->setEnabled(false);
-    setResultsEnabled(false);
-    spaceBarHint_->hide();
-    hasTangents_ = false;
-}
-
-void IntersectWindow::clear() {
-    resetFields();
-    text_.field(0)->setFocus(Qt::OtherFocusReason);
+        cornerPoints(tangents.corners[corner - 1], tangents.radius, {at.xi, at.yi});
+    picture_->circle(p.centre.x, -p.centre.y, tangents.radius, color);
 }
 
 void IntersectWindow::print() {
-    printWithConfirmation(
-        services(), [this] { return intersectionReport(text_.texts<19>(0), tangents_, corner_); });
+    printWithConfirmation(services(), [this] { return calc_.report(text_.texts<19>(0)); });
 }
 
 } // namespace qm

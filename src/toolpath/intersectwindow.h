@@ -26,16 +26,12 @@ protected:
 private:
     void buildLayout();
     void setUpFields();
-    void enterPressed(int index);
-    void intersect();
+    // Shows the calculator's answer and draws what it asks for.
+    void showReply(const Reply& reply);
     void drawLines();
-    void calcTangents();
-    void showNextCorner();
+    void drawCorner();
     void drawCornerLines(int corner, unsigned color);
     void drawCutter(int corner, unsigned color);
-    void setResultsEnabled(bool on);
-    void resetFields();
-    void clear();
     void print();
 
     FieldArray text_;
@@ -44,13 +40,7 @@ private:
     QPushButton* print_;
     QPushButton* clear_;
     QPushButton* close_;
-    QPushButton* calc_;    // never shown: Enter runs it
-    QPushButton* tangent_; // never shown: Enter runs it
-    Intersection at_;
-    Tangents tangents_;
-    bool hasTangents_ = false;
-    bool sized_ = false;
-    short corner_ = 2; // so that the first space bar shows corner 3
+    IntersectCalculator calc_;
 };
 
 } // namespace qm

@@ -73,4 +73,108 @@ Report lineExtensionReport(const std::array<std::string, 8>& shown) {
     return report;
 }
 
+namespace {
+
+constexpr int kExtension = 4;
+constexpr int kNewX = 5;
+constexpr int kNewY = 6;
+constexpr int kCutterDia = 7;
+constexpr int kFirstOffset = 8;
+constexpr int kLastField = 11;
+
+constexpr const char* kAngle = "Label2";
+constexpr const char* kCutterFrame = "Frame5";
+constexpr const char* kOffsetStart = "Frame1(1)";
+constexpr const char* kOffsetEnd = "Frame1(2)";
+constexpr const char* kPrint = "cmdprint";
+constexpr const char* kHints[] = {"Label4", "Label5", "Label6"};
+
+Reply offsetLabelsEnabled(bool on) {
+    Reply reply;
+    for (int field = kFirstOffset; field <= kLastField; ++field)
+        reply.enable(fieldCaption(field), on);
+    return reply;
+}
+
+} // namespace
+
+std::string LineExtendCalculator::offsetLabel(int index) {
+    return fieldCaption(kFirstOffset + index);
+}
+
+Reply LineExtendCalculator::leave(int field, std::string_view text) const {
+    Reply reply;
+    reply.text(textField(field), trimmedPatternText(text, kLinePattern));
+    if (field == kCutterDia)
+        for (const char* hint : kHints)
+            reply.show(hint);
+    return reply;
+}
+
+Reply LineExtendCalculator::calculate(const Entries& entries) {
+    const LineExtension line = extendLine(entries);
+    if (!line.hasDirection)
+        return Reply()
+            .text(kAngle, "")
+            .text(textField(kNewX), "")
+            .text(textField(kNewY), "")
+            .say({kNoDirectionMessage, kNoDirectionTitle, Message::Buttons::Ok,
+                  Message::Icon::Warning});
+    held_ = line.held;
+    // The focus leaves the extension for the cutter diameter: the extension's leave
+    // rule goes with it.
+    return leave(kExtension, entries[kExtension])
+        .text(kAngle, line.angle)
+        .text(textField(kNewX), line.newX)
+        .text(textField(kNewY), line.newY)
+        .enable(kCutterFrame)
+        .enable(fieldCaption(kCutterDia))
+        .enable(kPrint)
+        .focusOn(textField(kCutterDia));
+}
+
+Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutterDia) const {
+    if (key.empty())
+        return {};
+    Reply reply = offsetLabelsEnabled(true);
+    if (key == "+" || key == "-") {
+        const OffsetPoints points =
+            offsetPoints(held_, cutterDia, key == "+" ? CutterSide::G41 : CutterSide::G42);
+        reply.enable(kOffsetStart)
+            .text(kOffsetStart, points.startCaption)
+            .enable(kOffsetEnd)
+            .text(kOffsetEnd, points.endCaption);
+        for (int i = 0; i < 4; ++i)
+            reply.text(textField(kFirstOffset + i), points.values[static_cast<size_t>(i)]);
+    } else if (key == "*") {
+        reply.enable(kOffsetStart, false)
+            .text(kOffsetStart, "")
+            .enable(kOffsetEnd, false)
+            .text(kOffsetEnd, "");
+        for (int field = kFirstOffset; field <= kLastField; ++field)
+            reply.text(textField(field), "");
+        reply.then(offsetLabelsEnabled(false));
+    }
+    return reply;
+}
+
+Reply LineExtendCalculator::reset() const {
+    Reply reply;
+    for (int field = 0; field <= kLastField; ++field)
+        reply.text(textField(field), "");
+    reply.enable(kCutterFrame, false).enable(fieldCaption(kCutterDia), false);
+    reply.then(offsetLabelsEnabled(false));
+    reply.text(kAngle, "")
+        .enable(kPrint, false)
+        .enable(kOffsetStart, false)
+        .enable(kOffsetEnd, false);
+    for (const char* hint : kHints)
+        reply.show(hint, false);
+    return reply;
+}
+
+Reply LineExtendCalculator::clear() const {
+    return reset().focusOn(textField(0));
+}
+
 } // namespace qm

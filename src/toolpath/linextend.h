@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <array>
@@ -46,5 +47,35 @@ OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, Cutt
 // The printed solution from the texts shown: the seven fields start X to new Y, then
 // the angle of the line.
 Report lineExtensionReport(const std::array<std::string, 8>& shown);
+
+// The line-extension calculator behind its window. Its fields are "Text1(0)" to
+// "Text1(11)": start X and Y, end X and Y, the extension, the new X and Y, the cutter
+// diameter and the offset points. It keeps the line of the last calculation for the
+// offset keys.
+class LineExtendCalculator {
+public:
+    // The five entries a calculation reads: start X, start Y, end X, end Y, extension.
+    using Entries = std::array<std::string, 5>;
+    static constexpr int kFields = 12;
+
+    // Field `field` was left holding `text`; leaving the cutter diameter offers the keys.
+    Reply leave(int field, std::string_view text) const;
+    // Enter in the extension: the new end and the angle, then on to the cutter diameter;
+    // a line with no direction says so and shows no results.
+    Reply calculate(const Entries& entries);
+    // A key typed anywhere in the window: + offsets left of travel (G41), - right of it
+    // (G42), * cancels the offsets. Any key with a character brings back the offsets'
+    // "X" and "Y" labels.
+    Reply keyTyped(std::string_view key, std::string_view cutterDia) const;
+    // The form as it opens; the offset frames keep their captions, as "*" empties them.
+    Reply reset() const;
+    Reply clear() const;
+
+    // The offsets' "X" and "Y" labels, which show in black whenever they are enabled.
+    static std::string offsetLabel(int index);
+
+private:
+    HeldLine held_;
+};
 
 } // namespace qm

@@ -1,9 +1,9 @@
 #include "toolpath/linextendwindow.h"
 
-#include "toolpath/fieldtext.h"
 #include "ui/entryfield.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kExtension = 4;
 constexpr int kCutterDia = 7;
-constexpr int kFirstOffset = 8;
-constexpr int kLastField = 11;
 
 // A label enabled inside a disabled frame is still greyed by the frame; its own
 // enabling is what the user sees, so it shows in its active colour then.
@@ -52,11 +50,11 @@ LineExtendWindow::LineExtendWindow(WindowContext context)
     setWindowTitle("Line Extended");
     buildLayout();
     setUpFields();
-    connect(clear_, &QPushButton::clicked, this, &LineExtendWindow::clear);
+    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     connect(print_, &QPushButton::clicked, this, &LineExtendWindow::print);
     setFirstFocus(text_.field(0));
-    resetFields();
+    showReply(calc_.reset());
 }
 
 QGroupBox* LineExtendWindow::frame(const QString& name, const QString& caption,
@@ -86,12 +84,9 @@ void LineExtendWindow::buildLayout() {
     angleBox->addWidget(angle_);
     angleBox->addStretch();
     grid->addLayout(angleBox, 1, 1);
-    cutterFrame_ = frame("Frame5", "", {kCutterDia});
-    grid->addWidget(cutterFrame_, 1, 2);
-    offsetStart_ = frame(arrayName("Frame1", 1), "", {8, 9});
-    offsetEnd_ = frame(arrayName("Frame1", 2), "", {10, 11});
-    grid->addWidget(offsetStart_, 2, 0);
-    grid->addWidget(offsetEnd_, 2, 1);
+    grid->addWidget(frame("Frame5", "", {kCutterDia}), 1, 2);
+    grid->addWidget(frame(arrayName("Frame1", 1), "", {8, 9}), 2, 0);
+    grid->addWidget(frame(arrayName("Frame1", 2), "", {10, 11}), 2, 1);
     auto* hintBox = new QVBoxLayout;
     for (QLabel* hint : hints_)
         hintBox->addWidget(hint);
@@ -109,15 +104,11 @@ void LineExtendWindow::buildLayout() {
 }
 
 void LineExtendWindow::setUpFields() {
-    for (int i = 0; i <= kLastField; ++i) {
-        QLineEdit* field = text_.field(i);
-        auto* entry = new EntryField(field, text_.caption(i));
-        entry->onLeave(
-            [this, i] { text_.setText(i, trimmedPatternText(text_.text(i), kLinePattern)); });
+    for (int i = 0; i < LineExtendCalculator::kFields; ++i) {
+        auto* entry = new EntryField(text_.field(i), text_.caption(i));
+        entry->onLeave([this, i] { showReply(calc_.leave(i, text_.text(i))); });
         if (i == kExtension)
-            entry->onEnter([this] { calc(); });
-        if (i == kCutterDia)
-            entry->afterLeave([this] { showHints(true); });
+            entry->onEnter([this] { showReply(calc_.calculate(text_.texts<5>(0))); });
     }
     // Results are reached with the mouse only.
     for (int i : {5, 6, 8, 9, 10, 11})
@@ -136,82 +127,18 @@ void LineExtendWindow::setUpFields() {
 }
 
 bool LineExtendWindow::windowKeyPress(QKeyEvent* event) {
-    const QString key = event->text();
-    if (key.isEmpty())
-        return false;
-    for (int i = kFirstOffset; i <= kLastField; ++i)
-        setOffsetLabelEnabled(text_.caption(i), true);
-    if (key == "+")
-        showOffsets(CutterSide::G41);
-    else if (key == "-")
-        showOffsets(CutterSide::G42);
-    else if (key == "*")
-        cancelOffsets();
+    showReply(calc_.keyTyped(event->text().toStdString(), text_.text(kCutterDia)));
     // The character still reaches the control that has the focus.
     return false;
 }
 
-void LineExtendWindow::calc() {
-    const LineExtension line = extendLine(text_.texts<5>(0));
-    if (!line.hasDirection) {
-        angle_->clear();
-        text_.clear(5, 6);
-        services().message(kNoDirectionMessage, kNoDirectionTitle, Services::Buttons::Ok,
-                           Services::Icon::Warning);
-        return;
+void LineExtendWindow::showReply(const Reply& reply) {
+    apply(reply);
+    // The label's own enabling, not its frame's, decides how it looks.
+    for (int i = 0; i < 4; ++i) {
+        auto* label = findChild<QLabel*>(qs(LineExtendCalculator::offsetLabel(i)));
+        setOffsetLabelEnabled(label, !label->testAttribute(Qt::WA_ForceDisabled));
     }
-    held_ = line.held;
-    angle_->setText(QString::fromStdString(line.angle));
-    text_.setText(5, line.newX);
-    text_.setText(6, line.newY);
-    cutterFrame_->setEnabled(true);
-    text_.caption(kCutterDia)->setEnabled(true);
-    text_.field(kCutterDia)->setFocus(Qt::OtherFocusReason);
-    print_->setEnabled(true);
-}
-
-void LineExtendWindow::showOffsets(CutterSide side) {
-    const OffsetPoints points = offsetPoints(held_, text_.text(kCutterDia), side);
-    offsetStart_->setEnabled(true);
-    offsetStart_->setTitle(QString::fromStdString(points.startCaption));
-    offsetEnd_->setEnabled(true);
-    offsetEnd_->setTitle(QString::fromStdString(points.endCaption));
-    for (int i = 0; i < 4; ++i)
-        text_.setText(kFirstOffset + i, points.values[i]);
-}
-
-void LineExtendWindow::cancelOffsets() {
-    offsetStart_->setEnabled(false);
-    offsetStart_->setTitle("");
-    offsetEnd_->setEnabled(false);
-    offsetEnd_->setTitle("");
-    text_.clear(kFirstOffset, kLastField);
-    for (int i = kFirstOffset; i <= kLastField; ++i)
-        setOffsetLabelEnabled(text_.caption(i), false);
-}
-
-void LineExtendWindow::showHints(bool on) {
-    for (QLabel* hint : hints_)
-        hint->setVisible(on);
-}
-
-// The offset frames keep their captions; "*" is what empties them.
-void LineExtendWindow::resetFields() {
-    text_.clear(0, kLastField);
-    cutterFrame_->setEnabled(false);
-    text_.caption(kCutterDia)->setEnabled(false);
-    for (int i = kFirstOffset; i <= kLastField; ++i)
-        setOffsetLabelEnabled(text_.caption(i), false);
-    angle_->clear();
-    print_->setEnabled(false);
-    offsetStart_->setEnabled(false);
-    offsetEnd_->setEnabled(false);
-    showHints(false);
-}
-
-void LineExtendWindow::clear() {
-    resetFields();
-    text_.field(0)->setFocus(Qt::OtherFocusReason);
 }
 
 void LineExtendWindow::print() {
@@ -219,7 +146,7 @@ void LineExtendWindow::print() {
         std::array<std::string, 8> shown;
         for (int i = 0; i < 7; ++i)
             shown[i] = text_.text(i);
-        shown[7] = angle_->text().toStdString();
+        shown[7] = textOf(angle_);
         return lineExtensionReport(shown);
     });
 }

@@ -27,24 +27,17 @@ private:
                      std::initializer_list<int> fields);
     void buildLayout();
     void setUpFields();
-    void calc();
-    void showOffsets(CutterSide side);
-    void cancelOffsets();
-    void showHints(bool on);
-    void resetFields();
-    void clear();
+    // Shows the calculator's answer; the offset labels take the look of their enabling.
+    void showReply(const Reply& reply);
     void print();
 
     FieldArray text_;
-    QGroupBox* offsetStart_ = nullptr;
-    QGroupBox* offsetEnd_ = nullptr;
-    QGroupBox* cutterFrame_ = nullptr;
     QLabel* angle_;
     std::array<QLabel*, 3> hints_;
     QPushButton* clear_;
     QPushButton* close_;
     QPushButton* print_;
-    HeldLine held_;
+    LineExtendCalculator calc_;
 };
 
 } // namespace qm

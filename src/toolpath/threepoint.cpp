@@ -3,6 +3,7 @@
 #include "common/numberformat.h"
 #include "toolpath/fieldtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -89,6 +90,72 @@ Report threePointReport(const std::array<std::string, 9>& shown) {
     for (size_t i = 0; i < shown.size(); ++i)
         report.row(5, kLabels[i], 25, shown[i]);
     return report.finish();
+}
+
+namespace {
+
+constexpr int kThirdY = 5;
+constexpr int kCentreX = 6;
+constexpr int kLastField = 8;
+
+std::string pictureLabel(int label) {
+    return arrayElement("Label2", label);
+}
+
+constexpr const char* kPrint = "Command1(2)";
+
+} // namespace
+
+Reply ThreePointCalculator::enter(int field) const {
+    return Reply().embolden(fieldCaption(field));
+}
+
+Reply ThreePointCalculator::leave(int field, const Fields& texts) const {
+    Fields now = texts;
+    now[field] = trimmedPatternText(texts[field], kPointPattern);
+    Reply reply;
+    reply.text(textField(field), now[field]).embolden(fieldCaption(field), false);
+    if (field % 2 == 1 && field <= kThirdY) {
+        reply.text(pictureLabel(field / 2), pointLabelText(now[field - 1], now[field]));
+        if (field == kThirdY)
+            reply.then(calculate(now));
+    }
+    return reply;
+}
+
+Reply ThreePointCalculator::calculate(const Fields& texts) const {
+    std::array<std::string, 6> points;
+    std::copy_n(texts.begin(), points.size(), points.begin());
+    const ThreePointCircle circle = circleThroughPoints(points);
+    Reply reply;
+    if (circle.refusal) {
+        // No circle: nothing of an earlier one stays beside these points.
+        for (int field = kCentreX; field <= kLastField; ++field)
+            reply.text(textField(field), "");
+        return reply.text(pictureLabel(3), "")
+            .enable(kPrint, false)
+            .say({circle.refusal, kThreePointTitle, Message::Buttons::Ok, Message::Icon::Warning})
+            .focusOn(textField(0));
+    }
+    return reply.text(textField(kCentreX), circle.centreX)
+        .text(textField(kCentreX + 1), circle.centreY)
+        .text(textField(kLastField), circle.radius)
+        .text(pictureLabel(3), circleLabelText(circle))
+        .enable(kPrint);
+}
+
+Reply ThreePointCalculator::activate() const {
+    Reply reply;
+    for (int label = 0; label < 4; ++label)
+        reply.text(pictureLabel(label), "");
+    return reply;
+}
+
+Reply ThreePointCalculator::clear() const {
+    Reply reply;
+    for (int field = 0; field <= kLastField; ++field)
+        reply.text(textField(field), "");
+    return reply.then(activate()).enable(kPrint, false).focusOn(textField(0));
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <array>
@@ -29,5 +30,24 @@ std::string circleLabelText(const ThreePointCircle& circle);
 
 // The printed solution from the texts shown in fields 0 to 8.
 Report threePointReport(const std::array<std::string, 9>& shown);
+
+// The three-point calculator behind its window: it takes the texts of the nine fields
+// (the three points, then centre X, centre Y and radius) with each act and answers
+// with what the window shows. Leaving the third point's Y calculates.
+class ThreePointCalculator {
+public:
+    using Fields = std::array<std::string, 9>;
+
+    // Field `field` was entered: its caption turns bold.
+    Reply enter(int field) const;
+    // Field `field` was left: its text in the point pattern, its caption plain, and a
+    // point's label once its Y is in.
+    Reply leave(int field, const Fields& texts) const;
+    // The centre and radius, or the message why there is none.
+    Reply calculate(const Fields& texts) const;
+    // The labels of the illustration emptied, as each activation shows it.
+    Reply activate() const;
+    Reply clear() const;
+};
 
 } // namespace qm

@@ -1,7 +1,5 @@
 #include "toolpath/threepointwindow.h"
 
-#include "toolpath/fieldtext.h"
-#include "toolpath/threepoint.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
@@ -21,8 +19,6 @@ namespace qm {
 
 namespace {
 
-constexpr int kThirdY = 5;
-constexpr int kCentreX = 6;
 constexpr int kLastField = 8;
 
 enum Command { kCalc, kClear, kPrint, kClose };
@@ -52,14 +48,17 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
         QLabel* label = makeLabel(picture_, arrayName("Label2", i), "");
         label->move(twipsToPixels(places[i][0]), twipsToPixels(places[i][1]));
         label->resize(twipsToPixels(1500), twipsToPixels(i == 3 ? 800 : 540));
-        pictureLabels_[i] = label;
     }
     buttons_[kPrint]->setEnabled(false);
     text_.reserveBoldCaptions();
     buildLayout();
     setUpFields();
-    connect(buttons_[kCalc], &QPushButton::clicked, this, &ThreePointWindow::calc);
-    connect(buttons_[kClear], &QPushButton::clicked, this, &ThreePointWindow::clear);
+    connect(buttons_[kCalc], &QPushButton::clicked, this,
+            [this] { apply(calc_.calculate(text_.texts<9>(0))); });
+    connect(buttons_[kClear], &QPushButton::clicked, this, [this] {
+        drawIllustration();
+        apply(calc_.clear());
+    });
     connect(buttons_[kPrint], &QPushButton::clicked, this, &ThreePointWindow::print);
     connect(buttons_[kClose], &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     setFirstFocus(text_.field(0));
@@ -86,56 +85,18 @@ void ThreePointWindow::buildLayout() {
 
 void ThreePointWindow::setUpFields() {
     for (int i = 0; i <= kLastField; ++i) {
-        QLabel* caption = text_.caption(i);
-        auto* entry = new EntryField(text_.field(i), caption);
-        entry->afterEnter([caption] { setBold(caption, true); });
-        entry->onLeave(
-            [this, i] { text_.setText(i, trimmedPatternText(text_.text(i), kPointPattern)); });
-        entry->afterLeave([this, caption, i] {
-            setBold(caption, false);
-            if (i % 2 == 1 && i <= kThirdY)
-                pointLeft(i);
-        });
+        (new EntryField(text_.field(i), text_.caption(i)))
+            ->afterEnter([this, i] { apply(calc_.enter(i)); })
+            .onLeave([this, i] { apply(calc_.leave(i, text_.texts<9>(0))); });
         if (i > 0)
             setTabOrder(text_.field(i - 1), text_.field(i));
     }
 }
 
-void ThreePointWindow::pointLeft(int yField) {
-    const std::string label = pointLabelText(text_.text(yField - 1), text_.text(yField));
-    pictureLabels_[yField / 2]->setText(QString::fromStdString(label));
-    if (yField == kThirdY)
-        calc();
-}
-
-void ThreePointWindow::calc() {
-    const ThreePointCircle circle = circleThroughPoints(text_.texts<6>(0));
-    if (circle.refusal) {
-        // No circle: nothing of an earlier one stays beside these points.
-        text_.clear(kCentreX, kLastField);
-        pictureLabels_[3]->clear();
-        buttons_[kPrint]->setEnabled(false);
-        services().message(circle.refusal, kThreePointTitle, Services::Buttons::Ok,
-                           Services::Icon::Warning);
-        text_.field(0)->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    text_.setText(kCentreX, circle.centreX);
-    text_.setText(kCentreX + 1, circle.centreY);
-    text_.setText(kLastField, circle.radius);
-    pictureLabels_[3]->setText(QString::fromStdString(circleLabelText(circle)));
-    buttons_[kPrint]->setEnabled(true);
-}
-
 void ThreePointWindow::activated() {
-    clearPictureLabels();
+    apply(calc_.activate());
     drawIllustration();
     CalculatorWindow::activated();
-}
-
-void ThreePointWindow::clearPictureLabels() {
-    for (QLabel* label : pictureLabels_)
-        label->clear();
 }
 
 // The same picture whatever the numbers: a circle with its centre marked.
@@ -145,14 +106,6 @@ void ThreePointWindow::drawIllustration() {
     picture_->circle(w, h, 0.85 * h, kRed);
     picture_->circle(w, h, 0.01 * h, kBlack);
     picture_->circle(w, h, 0.005 * h, kBlack);
-}
-
-void ThreePointWindow::clear() {
-    text_.clear(0, kLastField);
-    clearPictureLabels();
-    drawIllustration();
-    buttons_[kPrint]->setEnabled(false);
-    text_.field(0)->setFocus(Qt::OtherFocusReason);
 }
 
 void ThreePointWindow::print() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "toolpath/threepoint.h"
 #include "ui/calculatorwindow.h"
 #include "ui/fieldarray.h"
 
 #include <array>
 
-class QLabel;
 class QPushButton;
 
 namespace qm {
@@ -24,17 +24,13 @@ public:
 private:
     void buildLayout();
     void setUpFields();
-    void pointLeft(int yField);
-    void calc();
-    void clearPictureLabels();
     void drawIllustration();
-    void clear();
     void print();
 
     FieldArray text_;
     std::array<QPushButton*, 4> buttons_;
     PictureBox* picture_;
-    std::array<QLabel*, 4> pictureLabels_; // the three points, then the result
+    ThreePointCalculator calc_;
 };
 
 } // namespace qm

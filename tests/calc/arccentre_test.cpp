@@ -218,5 +218,152 @@ TEST(ArcEntries, ACalculationReadsWhatWasTypedNotTheRoundedField) {
     EXPECT_EQ(entries.exact(shown)[2], "10");
 }
 
+using Form = ArcCentreCalculator::Fields;
+
+std::string shown(const Reply& reply, const std::string& control) {
+    const std::string* text = reply.textOf(control);
+    return text ? *text : "(untouched)";
+}
+
+// The form filled field by field as the user leaves each one.
+Form leaveAll(ArcCentreCalculator& calc, const Form& typed) {
+    Form now = typed;
+    for (int field = 0; field < 5; ++field) {
+        const Reply reply = calc.leave(field, now);
+        now[static_cast<std::size_t>(field)] = shown(reply, "Text1(" + std::to_string(field) + ")");
+    }
+    return now;
+}
+
+TEST(ArcCentreCalculator, LeavingAYWritesItsPointBesideTheSketch) {
+    struct Case {
+        const char* name;
+        ArcMode mode;
+        bool longArc;
+        const char* startLabel; // where the start point goes
+        const char* endLabel;
+    };
+    const Case cases[] = {
+        {"G02 starts at the upper end", ArcMode::G02, false, "Label3", "Label4"},
+        {"G03 starts at the right end", ArcMode::G03, false, "Label4", "Label3"},
+        {"the long G03 starts at the upper end", ArcMode::G03, true, "Label3", "Label4"},
+    };
+    for (const Case& c : cases) {
+        ArcCentreCalculator calc;
+        calc.chooseMode(c.mode);
+        calc.chooseLongArc(c.longArc, {});
+        const Reply start = calc.leave(1, {"0", "2", "", "", "", "", ""});
+        EXPECT_EQ(shown(start, "Text1(1)"), "2.0000") << c.name;
+        EXPECT_EQ(shown(start, c.startLabel), "X = 0\r\nY = 2.0000") << c.name;
+        const Reply end = calc.leave(3, {"0", "2", "2", "0", "", "", ""});
+        EXPECT_EQ(shown(end, c.endLabel), "X = 2\r\nY = 0.0000") << c.name;
+        ASSERT_EQ(end.bold.size(), 1u);
+        EXPECT_EQ(end.bold[0], (std::pair<std::string, bool>{"Label1(3)", false}));
+    }
+    // No points in the "Find Radius" mode; I and J stay as typed.
+    ArcCentreCalculator calc;
+    calc.chooseMode(ArcMode::FindRadius);
+    const Reply reply = calc.leave(1, {"0", "2", "", "", "", "", ""});
+    EXPECT_EQ(shown(reply, "Label3"), "(untouched)");
+    EXPECT_EQ(shown(reply, "Label4"), "(untouched)");
+    EXPECT_EQ(shown(calc.leave(5, {"", "", "", "", "", "3/4", ""}), "Text1(5)"), "(untouched)");
+}
+
+TEST(ArcCentreCalculator, ModesShutOffThePointsAndMoveTheFocus) {
+    struct Case {
+        ArcMode mode;
+        bool points;
+        const char* focus;
+        const char* red;
+    };
+    const Case cases[] = {
+        {ArcMode::G02, true, "Text1(0)", "Option1(0)"},
+        {ArcMode::G03, true, "Text1(0)", "Option1(1)"},
+        {ArcMode::FindRadius, false, "Text1(5)", "Option1(2)"},
+    };
+    for (const Case& c : cases) {
+        ArcCentreCalculator calc;
+        const Reply reply = calc.chooseMode(c.mode);
+        EXPECT_EQ(*reply.enabledOf("Text1(0)"), c.points) << c.red;
+        EXPECT_EQ(*reply.enabledOf("Label1(3)"), c.points) << c.red;
+        EXPECT_EQ(*reply.enabledOf("chkLongArc"), c.points) << c.red;
+        EXPECT_EQ(reply.focus, c.focus) << c.red;
+        EXPECT_EQ(calc.firstField(), c.focus) << c.red;
+        for (int i = 0; i < 3; ++i) {
+            const std::string option = "Option1(" + std::to_string(i) + ")";
+            EXPECT_EQ(*reply.colorOf(option), option == c.red ? kReplyRed : kReplyBlack);
+        }
+    }
+}
+
+TEST(ArcCentreCalculator, CalcShowsIAndJAndTheLongArcTakesTheOtherCentre) {
+    ArcCentreCalculator calc;
+    calc.chooseMode(ArcMode::G03);
+    const Form form = leaveAll(calc, {"0", "2", "2", "0", "2", "", ""});
+    const Reply reply = calc.calculate(form);
+    EXPECT_EQ(shown(reply, "Text1(5)"), "2.0000");
+    EXPECT_EQ(shown(reply, "Text1(6)"), "0.0000");
+    EXPECT_EQ(shown(reply, "Label5"), "I = 2.0000\r\nJ = 0.0000");
+    EXPECT_TRUE(*reply.enabledOf("Command1(3)"));
+    EXPECT_TRUE(*reply.enabledOf("Command1(4)"));
+    EXPECT_EQ(*reply.colorOf("Label1(5)"), kReplyRed);
+    EXPECT_FALSE(reply.message);
+    EXPECT_EQ(calc.block({"0", "2", "2.0000", "0.0000", "2", "2.0000", "0.0000"}),
+              "G03 X2.0000 Y0.0000 I2.0000 J0.0000");
+
+    // I and J standing on the screen are worked out again, the point labels swapped.
+    const Reply longArc = calc.chooseLongArc(true, form);
+    EXPECT_EQ(shown(longArc, "Text1(5)"), "0.0000");
+    EXPECT_EQ(shown(longArc, "Text1(6)"), "-2.0000");
+    EXPECT_EQ(shown(longArc, "Label3"), "X = 0.0000\r\nY = 2.0000");
+    EXPECT_EQ(shown(longArc, "Label4"), "X = 2.0000\r\nY = 0.0000");
+}
+
+TEST(ArcCentreCalculator, TheRadiusReadsWhatWasTyped) {
+    ArcCentreCalculator calc;
+    calc.chooseMode(ArcMode::G03);
+    const Form form = leaveAll(calc, {"0", "0", "10", "0", "5.00004", "", ""});
+    EXPECT_EQ(form[4], "5.0000");
+    EXPECT_EQ(shown(calc.calculate(form), "Text1(6)"), "0.0200");
+}
+
+TEST(ArcCentreCalculator, RefusalsSayWhyAndLeaveNothingToCopy) {
+    struct Case {
+        Form form;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"0", "0", "10", "0", "2", "", ""}, kRadiusTooSmall},
+        {{"1", "1", "1", "1", "2", "", ""}, kNoChord},
+    };
+    for (const Case& c : cases) {
+        ArcCentreCalculator calc;
+        const Reply reply = calc.calculate(c.form);
+        ASSERT_TRUE(reply.message) << c.message;
+        EXPECT_EQ(reply.message->text, c.message);
+        EXPECT_EQ(reply.message->title, kArcMessageTitle);
+        EXPECT_EQ(reply.message->icon, Message::Icon::Warning);
+        EXPECT_FALSE(*reply.enabledOf("Command1(4)"));
+        EXPECT_EQ(shown(reply, "Label5"), "");
+        // With nothing found, the box asks for no new calculation.
+        EXPECT_EQ(shown(calc.chooseLongArc(true, c.form), "Text1(5)"), "(untouched)");
+    }
+}
+
+TEST(ArcCentreCalculator, FindRadiusAndClear) {
+    ArcCentreCalculator calc;
+    calc.chooseMode(ArcMode::FindRadius);
+    const Reply radius = calc.calculate({"", "", "", "", "", "3", "4"});
+    EXPECT_EQ(shown(radius, "Text1(4)"), "5.0000");
+    EXPECT_EQ(radius.enabledOf("Command1(3)"), nullptr);
+    const Reply cleared = calc.clear();
+    for (int field = 0; field < 7; ++field)
+        EXPECT_EQ(shown(cleared, "Text1(" + std::to_string(field) + ")"), "") << field;
+    EXPECT_EQ(shown(cleared, "Label3"), "");
+    EXPECT_FALSE(*cleared.enabledOf("Command1(3)"));
+    EXPECT_EQ(cleared.focus, "Text1(5)");
+    EXPECT_EQ(calc.block({}), "");
+}
+
 } // namespace
 } // namespace qm

@@ -118,5 +118,49 @@ TEST(ConversionNames, PromptThenThirtySixEntries) {
     EXPECT_EQ(names.back(), "Mile to Nautical Mile");
 }
 
+TEST(ConvertCalculator, OpensWithTheListAndThePrompt) {
+    ConvertCalculator calc;
+    calc.choose(5);
+    const Reply reply = calc.open();
+    ASSERT_NE(reply.itemsOf("cboconvert"), nullptr);
+    EXPECT_EQ(reply.itemsOf("cboconvert")->size(), 37u);
+    ASSERT_NE(reply.chosenOf("cboconvert"), nullptr);
+    EXPECT_EQ(*reply.chosenOf("cboconvert"), 0);
+    EXPECT_EQ(calc.conversion(), 0);
+    EXPECT_TRUE(reply.focus.empty());
+}
+
+// Each act with the entry "2": the entry it shows, and where the focus goes.
+TEST(ConvertCalculator, Acts) {
+    struct Case {
+        const char* name;
+        int conversion;
+        Reply (*act)(const ConvertCalculator&);
+        const char* entry;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"leaving with the prompt chosen", 0,
+         [](const ConvertCalculator& c) { return c.leave("2"); }, "2", ""},
+        {"leaving with inches to millimetres", 1,
+         [](const ConvertCalculator& c) { return c.leave("2"); }, "2.0000  in   = 50.8000  mm", ""},
+        {"Enter in the field goes on to Clear", 7,
+         [](const ConvertCalculator& c) { return c.enterInField("1+1"); },
+         " 2.0000  dia =  6.2832  circum", "cmdclear"},
+        {"Enter in the list empties the field", 1,
+         [](const ConvertCalculator& c) { return c.enterInList(); }, "", "txtcnvert"},
+        {"Clear", 3, [](const ConvertCalculator& c) { return c.clear(); }, "", "txtcnvert"},
+    };
+    for (const Case& c : cases) {
+        ConvertCalculator calc;
+        calc.choose(c.conversion);
+        const Reply reply = c.act(calc);
+        ASSERT_NE(reply.textOf("txtcnvert"), nullptr) << c.name;
+        EXPECT_EQ(*reply.textOf("txtcnvert"), c.entry) << c.name;
+        EXPECT_EQ(reply.focus, c.focus) << c.name;
+        EXPECT_FALSE(reply.message) << c.name;
+    }
+}
+
 } // namespace
 } // namespace qm

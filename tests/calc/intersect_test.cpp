@@ -1,5 +1,7 @@
 #include "toolpath/intersect.h"
 
+#include "toolpath/fieldtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -203,6 +205,131 @@ TEST(IntersectionReport, LandscapeWithSchematic) {
     EXPECT_EQ(lines[28].rfind("line ", 0), 0u);
     EXPECT_EQ(lines[29], "circle 5.79289321881345,3.75 0.5");
     EXPECT_EQ(report.ops().back().kind, ReportOp::Kind::EndDoc);
+}
+
+using Form = IntersectCalculator::Fields;
+
+// Two lines meeting at (5, 5), as the scenarios type them.
+Form crossingAtFive(std::string cutter = "") {
+    Form texts{};
+    const char* lines[] = {"0", "0", "5", "5", "10", "0", "5", "5"};
+    std::copy(std::begin(lines), std::end(lines), texts.begin());
+    texts[10] = std::move(cutter);
+    return texts;
+}
+
+std::string shown(const Reply& reply, const std::string& control) {
+    const std::string* text = reply.textOf(control);
+    return text ? *text : "(untouched)";
+}
+
+// Enter before the last co-ordinate is in: the field's expression, on as Tab goes.
+TEST(IntersectCalculator, EnterBeforeTheLastCoordinateMovesOn) {
+    struct Case {
+        int field;
+        const char* text;
+        const char* shows;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {0, "2*3-6", "0.0000", "Text1(1)"},
+        {2, "10/2", "5.0000", "Text1(3)"},
+        {6, "5", "5.0000", "Text1(7)"},
+        // The results are disabled: after the intersection comes the drawing.
+        {9, "1", "1.0000", "Picture1"},
+    };
+    for (const Case& c : cases) {
+        IntersectCalculator calc;
+        calc.reset();
+        Form texts{};
+        texts[static_cast<size_t>(c.field)] = c.text;
+        const Reply reply = calc.enter(c.field, texts);
+        EXPECT_EQ(shown(reply, arrayElement("Text1", c.field)), c.shows) << c.field;
+        EXPECT_EQ(reply.focus, c.focus) << c.field;
+        EXPECT_EQ(calc.centred(), std::vector<int>{c.field}) << c.field;
+        EXPECT_EQ(calc.drawing(), IntersectCalculator::Drawing::Keep) << c.field;
+        EXPECT_FALSE(reply.message) << c.field;
+    }
+}
+
+TEST(IntersectCalculator, TheLastCoordinateWorksOutTheCrossing) {
+    IntersectCalculator calc;
+    const Reply reply = calc.enter(7, crossingAtFive());
+    EXPECT_EQ(shown(reply, "Text1(7)"), "5.0000");
+    EXPECT_EQ(shown(reply, "Text1(8)"), "5.0000");
+    EXPECT_EQ(shown(reply, "Text1(9)"), "5.0000");
+    EXPECT_TRUE(*reply.enabledOf("Text1(10)"));
+    EXPECT_TRUE(*reply.enabledOf("Label1(18)"));
+    EXPECT_EQ(reply.enabledOf("cmdprint"), nullptr);
+    EXPECT_EQ(reply.focus, "Text1(10)");
+    EXPECT_EQ(calc.centred(), (std::vector<int>{8, 9, 7}));
+    EXPECT_EQ(calc.drawing(), IntersectCalculator::Drawing::Lines);
+}
+
+TEST(IntersectCalculator, ACutterDiameterGivesTheCorners) {
+    IntersectCalculator calc;
+    calc.enter(7, crossingAtFive());
+    const Reply reply = calc.enter(10, crossingAtFive("1"));
+    EXPECT_EQ(shown(reply, "Text1(10)"), "1.0000");
+    EXPECT_EQ(shown(reply, "Text1(17)"), " 45.0000 ");
+    EXPECT_EQ(shown(reply, "Text1(18)"), " 315.0000 ");
+    EXPECT_TRUE(*reply.enabledOf("cmdprint"));
+    EXPECT_TRUE(*reply.visibleOf("Label2"));
+    EXPECT_EQ(reply.focus, "Picture1");
+    EXPECT_EQ(shown(reply, "Text1(11)"), "(untouched)");
+
+    // The space bar shows corner 3 first, then 4 and 1.
+    const char* centres[] = {" 5.7071 ", " 5.0000 ", " 4.2929 "};
+    const int corners[] = {3, 4, 1};
+    for (int press = 0; press < 3; ++press) {
+        const Reply corner = calc.nextCorner();
+        EXPECT_EQ(calc.corner(), corners[press]);
+        EXPECT_EQ(shown(corner, "Text1(11)"), centres[press]) << press;
+        EXPECT_EQ(calc.drawing(), IntersectCalculator::Drawing::Corner);
+    }
+}
+
+TEST(IntersectCalculator, TheSpaceBarCountsAlsoWithNoCorners) {
+    IntersectCalculator calc;
+    const Reply reply = calc.nextCorner();
+    EXPECT_TRUE(reply.texts.empty());
+    EXPECT_EQ(calc.corner(), 3);
+    EXPECT_EQ(calc.drawing(), IntersectCalculator::Drawing::Keep);
+    calc.clear();
+    calc.nextCorner();
+    EXPECT_EQ(calc.corner(), 4);
+}
+
+TEST(IntersectCalculator, LinesThatCannotBeTakenSaySoAndClear) {
+    struct Case {
+        std::array<const char*, 8> lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"1", "0", "1", "5", "10", "0", "5", "5"}, kNoVerticalLines},
+        {{"0", "0", "5", "5", "10", "10", "5", "5"}, kNoParallelLines},
+    };
+    for (const Case& c : cases) {
+        IntersectCalculator calc;
+        Form texts{};
+        std::copy(c.lines.begin(), c.lines.end(), texts.begin());
+        texts[10] = "1";
+        const Reply reply = calc.enter(5, texts);
+        ASSERT_TRUE(reply.message) << c.message;
+        EXPECT_EQ(reply.message->text, c.message);
+        EXPECT_EQ(reply.message->title, "The Quenmark");
+        for (int field = 0; field < IntersectCalculator::kFields; ++field)
+            EXPECT_EQ(shown(reply, arrayElement("Text1", field)), "") << field;
+        EXPECT_FALSE(*reply.enabledOf("Text1(10)"));
+        EXPECT_EQ(reply.focus, "Text1(0)");
+        EXPECT_EQ(calc.drawing(), IntersectCalculator::Drawing::Clear);
+    }
+}
+
+TEST(IntersectCalculator, SizedOnTheFirstShowingOnly) {
+    IntersectCalculator calc;
+    EXPECT_TRUE(calc.sizesOnShowing());
+    EXPECT_FALSE(calc.sizesOnShowing());
 }
 
 } // namespace

@@ -167,5 +167,100 @@ TEST(LineExtensionReport, EightLinesAndNoPageTurn) {
         EXPECT_NE(op.kind, ReportOp::Kind::NewPage);
 }
 
+TEST(LineExtendCalculator, CalculatingShowsTheNewEndAndGoesOnToTheCutter) {
+    LineExtendCalculator calc;
+    const Reply reply = calc.calculate({"1", "1", "4", "5", "5"});
+    const std::pair<const char*, const char*> texts[] = {
+        {"Text1(4)", " 5.0000 "}, // the extension's leave rule, as the focus leaves it
+        {"Label2", " 53.1301 "},
+        {"Text1(5)", " 7.0000 "},
+        {"Text1(6)", " 9.0000 "},
+    };
+    for (const auto& [control, text] : texts) {
+        ASSERT_NE(reply.textOf(control), nullptr) << control;
+        EXPECT_EQ(*reply.textOf(control), text) << control;
+    }
+    for (const char* control : {"Frame5", "Label1(7)", "cmdprint"}) {
+        ASSERT_NE(reply.enabledOf(control), nullptr) << control;
+        EXPECT_TRUE(*reply.enabledOf(control)) << control;
+    }
+    EXPECT_EQ(reply.focus, "Text1(7)");
+    EXPECT_FALSE(reply.message);
+}
+
+TEST(LineExtendCalculator, ALineWithNoDirectionSaysSo) {
+    LineExtendCalculator calc;
+    const Reply reply = calc.calculate({"3", "4", "3", "4", "5"});
+    ASSERT_TRUE(reply.message);
+    EXPECT_EQ(reply.message->text, kNoDirectionMessage);
+    EXPECT_EQ(reply.message->title, kNoDirectionTitle);
+    EXPECT_EQ(reply.message->icon, Message::Icon::Warning);
+    for (const char* control : {"Label2", "Text1(5)", "Text1(6)"}) {
+        ASSERT_NE(reply.textOf(control), nullptr) << control;
+        EXPECT_EQ(*reply.textOf(control), "") << control;
+    }
+    EXPECT_EQ(reply.enabledOf("Frame5"), nullptr);
+    EXPECT_TRUE(reply.focus.empty());
+}
+
+// The offset keys after the line (0,0)-(10,0) extended by 5, with a cutter 1 across.
+TEST(LineExtendCalculator, OffsetKeys) {
+    struct Case {
+        const char* key;
+        const char* startCaption; // nullptr: the frame's caption is left alone
+        const char* startY;
+        bool framesOn;
+        bool labelsOn;
+    };
+    const Case cases[] = {
+        {"+", " G41 Start", " 0.5000 ", true, true},
+        {"-", " G42 Start", "- 0.5000 ", true, true},
+        {"*", "", "", false, false},
+    };
+    for (const Case& c : cases) {
+        LineExtendCalculator calc;
+        calc.calculate({"0", "0", "10", "0", "5"});
+        const Reply reply = calc.keyTyped(c.key, "1");
+        ASSERT_NE(reply.textOf("Frame1(1)"), nullptr) << c.key;
+        EXPECT_EQ(*reply.textOf("Frame1(1)"), c.startCaption) << c.key;
+        ASSERT_NE(reply.textOf("Text1(9)"), nullptr) << c.key;
+        EXPECT_EQ(*reply.textOf("Text1(9)"), c.startY) << c.key;
+        EXPECT_EQ(*reply.enabledOf("Frame1(2)"), c.framesOn) << c.key;
+        EXPECT_EQ(*reply.enabledOf("Label1(8)"), c.labelsOn) << c.key;
+        EXPECT_TRUE(reply.focus.empty()) << c.key;
+    }
+}
+
+TEST(LineExtendCalculator, AnyOtherKeyBringsBackTheOffsetLabelsOnly) {
+    const LineExtendCalculator calc;
+    const Reply reply = calc.keyTyped("7", "");
+    EXPECT_TRUE(reply.texts.empty());
+    ASSERT_NE(reply.enabledOf("Label1(11)"), nullptr);
+    EXPECT_TRUE(*reply.enabledOf("Label1(11)"));
+    EXPECT_TRUE(calc.keyTyped("", "").enabled.empty());
+}
+
+TEST(LineExtendCalculator, LeavingTheCutterOffersTheKeys) {
+    const LineExtendCalculator calc;
+    const Reply cutter = calc.leave(7, "0.5");
+    EXPECT_EQ(*cutter.textOf("Text1(7)"), " 0.5000 ");
+    ASSERT_NE(cutter.visibleOf("Label4"), nullptr);
+    EXPECT_TRUE(*cutter.visibleOf("Label6"));
+    EXPECT_EQ(calc.leave(0, "abc").visibleOf("Label4"), nullptr);
+    EXPECT_EQ(*calc.leave(0, "abc").textOf("Text1(0)"), "abc");
+}
+
+TEST(LineExtendCalculator, ClearEmptiesTheFormAndStartsAgain) {
+    const Reply reply = LineExtendCalculator().clear();
+    for (int field = 0; field < LineExtendCalculator::kFields; ++field)
+        EXPECT_EQ(*reply.textOf("Text1(" + std::to_string(field) + ")"), "") << field;
+    EXPECT_FALSE(*reply.enabledOf("Frame5"));
+    EXPECT_FALSE(*reply.enabledOf("cmdprint"));
+    EXPECT_FALSE(*reply.visibleOf("Label5"));
+    // The offset frames keep their captions.
+    EXPECT_EQ(reply.textOf("Frame1(1)"), nullptr);
+    EXPECT_EQ(reply.focus, "Text1(0)");
+}
+
 } // namespace
 } // namespace qm

@@ -86,5 +86,84 @@ TEST(ThreePointReport, NineLines) {
     EXPECT_EQ(transcript(threePointReport(shown)), expected);
 }
 
+using AllFields = ThreePointCalculator::Fields;
+
+TEST(ThreePointCalculator, LeavingTheThirdYCalculates) {
+    const ThreePointCalculator calc;
+    const Reply reply = calc.leave(5, AllFields{"2", "3", "6", "3", "4", "5", "", "", ""});
+    const std::pair<const char*, const char*> texts[] = {
+        {"Text1(5)", "5.0000"},  {"Label2(2)", "X 4\r\nY 5.0000"}, {"Text1(6)", "  4.0000"},
+        {"Text1(7)", " 3.0000"}, {"Text1(8)", " 2.0000"},
+    };
+    for (const auto& [control, text] : texts) {
+        ASSERT_NE(reply.textOf(control), nullptr) << control;
+        EXPECT_EQ(*reply.textOf(control), text) << control;
+    }
+    EXPECT_TRUE(*reply.enabledOf("Command1(2)"));
+    EXPECT_FALSE(reply.message);
+    EXPECT_TRUE(reply.focus.empty());
+}
+
+// Which fields a leave rewrites, and which point label it writes.
+TEST(ThreePointCalculator, LeaveRules) {
+    struct Case {
+        int field;
+        const char* label; // nullptr: no label written
+    };
+    const Case cases[] = {{0, nullptr}, {1, "Label2(0)"}, {2, nullptr}, {3, "Label2(1)"},
+                          {6, nullptr}, {7, nullptr},     {8, nullptr}};
+    const ThreePointCalculator calc;
+    for (const Case& c : cases) {
+        AllFields texts{};
+        texts[static_cast<size_t>(c.field)] = "0.5";
+        const Reply reply = calc.leave(c.field, texts);
+        const std::string field = "Text1(" + std::to_string(c.field) + ")";
+        ASSERT_NE(reply.textOf(field), nullptr) << c.field;
+        EXPECT_EQ(*reply.textOf(field), "0.5000") << c.field;
+        EXPECT_EQ(reply.textOf("Label2(0)") != nullptr || reply.textOf("Label2(1)") != nullptr,
+                  c.label != nullptr)
+            << c.field;
+        if (c.label) {
+            EXPECT_NE(reply.textOf(c.label), nullptr) << c.field;
+        }
+        EXPECT_FALSE(reply.message) << c.field;
+        ASSERT_EQ(reply.bold.size(), 1u);
+        EXPECT_FALSE(reply.bold[0].second);
+    }
+}
+
+TEST(ThreePointCalculator, NoCircleSaysWhyAndStartsAgain) {
+    struct Case {
+        AllFields texts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"0", "0", "1", "1", "2", "2", "9", "9", "9"}, kStraightLine},
+        {{"0", "0", "0", "0", "2", "2", "9", "9", "9"}, kSamePoints},
+    };
+    const ThreePointCalculator calc;
+    for (const Case& c : cases) {
+        const Reply reply = calc.calculate(c.texts);
+        ASSERT_TRUE(reply.message) << c.message;
+        EXPECT_EQ(reply.message->text, c.message);
+        EXPECT_EQ(reply.message->title, kThreePointTitle);
+        EXPECT_EQ(reply.message->icon, Message::Icon::Warning);
+        for (const char* control : {"Text1(6)", "Text1(7)", "Text1(8)", "Label2(3)"})
+            EXPECT_EQ(*reply.textOf(control), "") << control;
+        EXPECT_FALSE(*reply.enabledOf("Command1(2)"));
+        EXPECT_EQ(reply.focus, "Text1(0)");
+    }
+}
+
+TEST(ThreePointCalculator, ClearEmptiesEverything) {
+    const Reply reply = ThreePointCalculator().clear();
+    for (int field = 0; field <= 8; ++field)
+        EXPECT_EQ(*reply.textOf("Text1(" + std::to_string(field) + ")"), "");
+    for (int label = 0; label < 4; ++label)
+        EXPECT_EQ(*reply.textOf("Label2(" + std::to_string(label) + ")"), "");
+    EXPECT_FALSE(*reply.enabledOf("Command1(2)"));
+    EXPECT_EQ(reply.focus, "Text1(0)");
+}
+
 } // namespace
 } // namespace qm
