@@ -306,6 +306,19 @@ std::vector<UnitPowerGroup> toUnitPowerGroups(const std::vector<Record>& records
     return groups;
 }
 
+std::vector<CuttingTabControls> cuttingTabControls() {
+    std::vector<CuttingTabControls> all;
+    for (const TabSpec& tab : tabSpecs()) {
+        CuttingTabControls controls{tab.name, tab.prefix, {}, {}};
+        for (const Item& item : tab.fields)
+            controls.fields.push_back(tab.prefix + std::string(item.key));
+        for (const Item& item : tab.results)
+            controls.results.push_back(tab.prefix + std::string(item.key));
+        all.push_back(std::move(controls));
+    }
+    return all;
+}
+
 std::optional<SpindleSpeed> spindleSpeed(double surfaceSpeed, double diameter, bool metric,
                                          double maxRpm) {
     if (surfaceSpeed <= 0 || diameter <= 0)

@@ -53,6 +53,18 @@ std::optional<double> chipThinningFactor(double width, double diameter);
 // 1/2, 0.011 under 1, 0.02 from 1 inch); metric the same in millimetres.
 std::optional<double> suggestedDrillFeed(double diameter, bool metric);
 
+// The controls of one tab, for its window to lay out. Each field key names the field
+// "txt"+key and its caption "lbl"+key; each result key names the value "lbl"+key, its
+// caption "cap"+key and the limit it went over "lim"+key. Buttons are "cmd"+prefix+
+// "clear", "print" and "clip".
+struct CuttingTabControls {
+    std::string name;
+    std::string prefix;
+    std::vector<std::string> fields;
+    std::vector<std::string> results;
+};
+std::vector<CuttingTabControls> cuttingTabControls();
+
 // The cutting-data calculator: four tabs (milling, turning, drilling, thread milling)
 // that share the units, the machine limits, the material and the unit power. It takes
 // the texts of every field by control name and answers with what the window shows.
