@@ -5,6 +5,7 @@
 #include "geometry/chordwindow.h"
 #include "geometry/polygonwindow.h"
 #include "geometry/triangleswindow.h"
+#include "machining/cuttingdatawindow.h"
 #include "machining/drilleditwindow.h"
 #include "machining/mateditwindow.h"
 #include "machining/speedswindow.h"
@@ -44,6 +45,7 @@ const std::map<QString, Factory>& factories() {
         {"frmChamfer", &make<ChamferWindow>},
         {"frmchord", &make<ChordWindow>},
         {"frmconvert", &make<ConvertWindow>},
+        {"frmcuttingdata", &make<CuttingDataWindow>},
         {"frmDrilledit", &make<DrillEditWindow>},
         {"frmdrillslug", &make<DrillSlugWindow>},
         {"frmgridMaterial", &make<NumberOfBarsWindow>},

@@ -6,7 +6,7 @@
 namespace qm {
 
 int helpContextForTitle(const QString& title) {
-    static const std::array<std::pair<const char*, int>, 24> kTopics = {{
+    static const std::array<std::pair<const char*, int>, 25> kTopics = {{
         {"Bolt Holes", 6120},
         {"Drill Out a Slug", 6120},
         {"Centres", 2060},
@@ -27,6 +27,7 @@ int helpContextForTitle(const QString& title) {
         {"3 Point Circle", 7521},
         {"I & J Centres", 7530},
         {"Thread Milling Feeds", 4140},
+        {"Cutting Data", 4150},
         {"Line Extended", 6130},
         {"Number of Bars Required", 2030},
         // The titles these two windows actually carry.

@@ -59,6 +59,7 @@ constexpr std::array kMenu = {
     sub("mnuspeed", "Speed&s/Feeds", nullptr, 4000),
     show("mnuspeedsfm", "Cutting &Feeds/Speeds", "mnuspeed", "Ctrl+S", 4070, "frmspeed"),
     show("mnuspeedtaphd", "Thread Milling Feeds", "mnuspeed", nullptr, 4140, "Tpmatic"),
+    show("mnuspeedcutdata", "Cutting &Data", "mnuspeed", nullptr, 4150, "frmcuttingdata"),
     sub("mnutapdrill", "Tap &Drill", nullptr, 5000),
     show("mnutapdrills", "&Tap Drills", "mnutapdrill", "Ctrl+T", 5860, "frmtapdrill"),
     show("mnutapdrilldrillfinder", "Drill &Finder", "mnutapdrill", "Ctrl+F", 5870, "frmtapdrill"),

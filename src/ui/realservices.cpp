@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -137,6 +138,14 @@ std::filesystem::path RealServices::savePath(const std::filesystem::path& readPa
 
 QString RealServices::programFolder() const {
     return QCoreApplication::applicationDirPath();
+}
+
+QString RealServices::setting(const QString& key) const {
+    return QSettings("Quenmark", "Quenmark").value(key).toString();
+}
+
+void RealServices::setSetting(const QString& key, const QString& value) {
+    QSettings("Quenmark", "Quenmark").setValue(key, value);
 }
 
 } // namespace qm

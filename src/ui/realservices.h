@@ -18,6 +18,9 @@ public:
     std::vector<std::filesystem::path> dataFolders() const override;
     QString programFolder() const override;
     std::filesystem::path savePath(const std::filesystem::path& readPath) const override;
+    // Kept in the user's settings store (the registry on Windows, a file elsewhere).
+    QString setting(const QString& key) const override;
+    void setSetting(const QString& key, const QString& value) override;
 
     void setHelpHandler(std::function<void(int)> handler) { helpHandler_ = std::move(handler); }
 

@@ -64,4 +64,13 @@ QString RecordingServices::programFolder() const {
     return workFolder_;
 }
 
+QString RecordingServices::setting(const QString& key) const {
+    const auto found = settings_.find(key);
+    return found == settings_.end() ? QString() : found->second;
+}
+
+void RecordingServices::setSetting(const QString& key, const QString& value) {
+    settings_[key] = value;
+}
+
 } // namespace qm

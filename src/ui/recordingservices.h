@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     QDateTime now() const override;
     std::vector<std::filesystem::path> dataFolders() const override;
     QString programFolder() const override;
+    // Kept in memory only, so every scenario and test starts from no settings.
+    QString setting(const QString& key) const override;
+    void setSetting(const QString& key, const QString& value) override;
 
     // The next message box gets this answer; with none queued, OK (or Yes) is chosen.
     void queueAnswer(Button button) { answers_.push_back(button); }
@@ -52,6 +56,7 @@ private:
     std::vector<std::vector<std::string>> prints_;
     std::vector<int> help_;
     QDateTime now_;
+    std::map<QString, QString> settings_;
     bool launchFails_ = false;
 };
 

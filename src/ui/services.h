@@ -51,6 +51,10 @@ public:
         return readPath;
     }
 
+    // Values kept from one session to the next, by key; an empty text when none is kept.
+    virtual QString setting(const QString& key) const = 0;
+    virtual void setSetting(const QString& key, const QString& value) = 0;
+
     // The clipboard is the real one everywhere: it works offscreen too.
     void copyText(const QString& text);
     QString clipboardText() const;
