@@ -23,6 +23,11 @@ struct Message {
 inline constexpr unsigned kReplyBlack = 0;
 inline constexpr unsigned kReplyRed = 255;
 
+// The object name of one control of a control array, as the windows name them: "Text1(3)".
+inline std::string indexedControl(std::string_view array, int index) {
+    return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
 // What a calculator answers to one act of the user (a field left, a button, a choice):
 // the changes its window must show, each control named by its object name. A window
 // applies them in this order: list items, texts, chosen entries, check marks, colours,

@@ -2,11 +2,14 @@
 
 #include "common/numberformat.h"
 
+#include "common/reply.h"
 #include "machining/material.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -16,6 +19,9 @@ inline constexpr const char* kMustClickEditOrNew =
     " You Must Click The Edit or New Button \r\n Before You edit the Fields";
 inline constexpr const char* kDataChanged =
     "  The Data has Changed !\r\n Do You Need to Save it ? ";
+// A refusal is said under the first title, a question asked under the second.
+inline constexpr const char* kEditorWaitTitle = "Wait a Minute !";
+inline constexpr const char* kEditorAskTitle = "Wait Just a Minute !";
 
 // What a field of the editor shows once left: trimmed, and the four speed and chip
 // fields (index 1 to 4 of the six text fields) and the notes (5) under kLengthPattern,
@@ -29,10 +35,15 @@ std::string recordFieldText(int recordField, std::string_view text);
 std::string editorFieldName(int recordField);
 
 // The editor's own copy of the material table and its two saving states: "New..."
-// appends a record, "Edit..." replaces the chosen one.
+// appends a record, "Edit..." replaces the chosen one. It answers the window's acts with
+// what the window shows, and keeps whether the fields are open for typing.
 class MaterialEditor {
 public:
-    void load(std::vector<MaterialRecord> records);
+    enum class Mode { Browsing, Editing, Adding };
+
+    // The table as read from `from` (empty: it was missing).
+    void load(std::vector<MaterialRecord> records, std::filesystem::path from = {});
+    const std::filesystem::path& source() const { return source_; }
     const std::vector<MaterialRecord>& records() const { return records_; }
     int count() const { return static_cast<int>(records_.size()); }
     // The count label: the number of entries between blanks.
@@ -41,7 +52,8 @@ public:
     // "Edit..." on the entry at list position `position`; "New..." on an empty one.
     void beginEdit(int position);
     void beginNew();
-    bool editing() const { return editMode_ == 1 || editIndex_ > 0; }
+    bool editing() const { return mode_ != Mode::Browsing; }
+    Mode mode() const { return mode_; }
     // A list entry chosen: the window shows its record. After "Edit..." that record
     // becomes the one Save replaces; after "New..." it is only the pattern of the new one.
     void entryChosen(int position);
@@ -65,11 +77,39 @@ public:
 
     static std::string deleteQuestion(const MaterialRecord& material);
 
+    // The acts of the window, each answered with what it shows.
+    // The table read afresh: listed, its first entry shown, the fields locked.
+    Reply loaded(std::vector<MaterialRecord> records, std::filesystem::path from);
+    // An entry of the list chosen: its record shown.
+    Reply choose(int position);
+    // "Edit..." on the entry the list shows; "New..." on empty fields.
+    Reply edit(int position);
+    Reply addNew();
+    // A field left: 0 to 4 the text fields, 5 the notes; the list on its own.
+    Reply leaveField(int field, std::string_view text) const;
+    Reply leaveList(std::string_view text) const;
+    // "Save ..." refused: why, said; nothing is written.
+    static Reply refusal(const SavePlan& plan);
+    // "Delete ..." on the entry at `position`: the question, none when there is no entry.
+    Reply askDelete(int position) const;
+    // The window closing with `shown` on screen: the question whether to save first,
+    // none when nothing changed.
+    Reply closing(const MaterialRecord& shown) const;
+    // Whether the fields are locked for browsing.
+    bool browsing() const { return browsing_; }
+    // True the first time only: the window is placed when first shown.
+    bool firstShowing() { return !std::exchange(shown_, true); }
+
 private:
+    Reply setBrowsing(bool browsing);
+
     std::vector<MaterialRecord> records_;
-    int editMode_ = 0;      // 1 after "New..."
+    std::filesystem::path source_;
+    Mode mode_ = Mode::Browsing;
     int editIndex_ = 0;     // the record "Edit..." chose, from 1
     MaterialRecord before_; // the record as it was when editing began
+    bool browsing_ = true;
+    bool shown_ = false;
 };
 
 } // namespace qm

@@ -6,6 +6,7 @@
 #include "ui/entryfield.h"
 #include "ui/focuswatch.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -21,13 +22,6 @@
 #include <QVBoxLayout>
 
 namespace qm {
-
-namespace {
-
-constexpr const char* kWaitTitle = "Wait a Minute !";
-constexpr const char* kAskTitle = "Wait Just a Minute !";
-
-} // namespace
 
 MatEditWindow::MatEditWindow(WindowContext context) : CalculatorWindow(context, "frmmatedit") {
     setWindowTitle("Material Speed Feed Editor");
@@ -63,8 +57,7 @@ QWidget* MatEditWindow::buildFields() {
     grid->addWidget(gradeCaption, 1, 0);
     grid->addWidget(fields_[0], 1, 1);
     (new EntryField(fields_[0], gradeCaption))->onLeave([this] {
-        fields_[0]->setText(
-            QString::fromStdString(editorFieldText(0, fields_[0]->text().toStdString())));
+        apply(editor_.leaveField(0, textOf(fields_[0])));
     });
 
     const char* const frameNames[2] = {"Frame2", "Frame3"};
@@ -84,9 +77,8 @@ QWidget* MatEditWindow::buildFields() {
             fields_[index] = field;
             inner->addWidget(caption, k, 0);
             inner->addWidget(field, k, 1);
-            (new EntryField(field, caption))->onLeave([field, index] {
-                field->setText(
-                    QString::fromStdString(editorFieldText(index, field->text().toStdString())));
+            (new EntryField(field, caption))->onLeave([this, field, index] {
+                apply(editor_.leaveField(index, textOf(field)));
             });
         }
         frames->addWidget(frame);
@@ -107,39 +99,37 @@ QWidget* MatEditWindow::buildFields() {
 
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(makeLabel(box, "Label3", "Material Count"));
-    count_ = makeLabel(box, "Label2", QString());
-    countRow->addWidget(count_);
+    countRow->addWidget(makeLabel(box, "Label2", QString()));
     countRow->addStretch();
     grid->addLayout(countRow, 3, 0, 1, 2);
     return box;
 }
 
 QWidget* MatEditWindow::buildButtons() {
-    edit_ = makeButton(this, "cmdedit", "Edit...");
-    new_ = makeButton(this, "cmdNew", "New...");
-    save_ = makeButton(this, "cmdSave", "Save ...");
-    delete_ = makeButton(this, "cmdDelete", "Delete ...");
-    close_ = makeButton(this, "cmdclose", "C&lose");
-    return controlRow(this, {edit_, new_, save_, delete_, close_});
+    QPushButton* edit = makeButton(this, "cmdedit", "Edit...");
+    QPushButton* addNew = makeButton(this, "cmdNew", "New...");
+    QPushButton* save = makeButton(this, "cmdSave", "Save ...");
+    QPushButton* remove = makeButton(this, "cmdDelete", "Delete ...");
+    QPushButton* close = makeButton(this, "cmdclose", "C&lose");
+    connect(edit, &QPushButton::clicked, this,
+            [this] { showReply(editor_.edit(list_->currentIndex())); });
+    connect(addNew, &QPushButton::clicked, this, [this] { showReply(editor_.addNew()); });
+    connect(save, &QPushButton::clicked, this, &MatEditWindow::save);
+    connect(remove, &QPushButton::clicked, this, &MatEditWindow::remove);
+    connect(close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
+    return controlRow(this, {edit, addNew, save, remove, close});
 }
 
 void MatEditWindow::connectControls() {
     connect(list_, &QComboBox::activated, this, [this](int position) {
         editor_.entryChosen(position);
-        choose(position);
+        apply(editor_.choose(position));
     });
-    connect(edit_, &QPushButton::clicked, this, &MatEditWindow::edit);
-    connect(new_, &QPushButton::clicked, this, &MatEditWindow::addNew);
-    connect(save_, &QPushButton::clicked, this, &MatEditWindow::save);
-    connect(delete_, &QPushButton::clicked, this, &MatEditWindow::remove);
-    connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
 void MatEditWindow::beforeShow(const QString&) {
-    if (placed_)
-        return;
-    placed_ = true;
-    centreOnHost();
+    if (editor_.firstShowing())
+        centreOnHost();
 }
 
 void MatEditWindow::activated() {
@@ -150,62 +140,21 @@ void MatEditWindow::activated() {
 // Reads the table afresh, lists it and shows the first entry, with the fields locked.
 void MatEditWindow::load() {
     const DataTable table = loadTable(services(), kMaterialFile, kMaterialFields);
-    path_ = table.path;
-    editor_.load(toMaterials(table.records));
-    list_->clear();
-    QStringList types;
-    types.reserve(editor_.count());
-    for (const MaterialRecord& material : editor_.records())
-        types.append(QString::fromStdString(material.MaterialType));
-    list_->addItems(types);
-    count_->setText(QString::fromStdString(editor_.countText()));
-    if (editor_.count() > 0) {
-        list_->setCurrentIndex(0);
-        choose(0);
-    }
-    setBrowsing(true);
+    showReply(editor_.loaded(toMaterials(table.records), table.path));
 }
 
-void MatEditWindow::choose(int position) {
-    if (position < 0 || position >= editor_.count())
-        return;
-    const Record record = toRecord(editor_.records()[position]);
-    for (int i = 0; i < static_cast<int>(fields_.size()); ++i)
-        fields_[i]->setText(QString::fromStdString(record[i + 1]));
-    notes_->setPlainText(QString::fromStdString(record[6]));
-    count_->setText(QString::fromStdString(editor_.countText()));
-}
-
-void MatEditWindow::setBrowsing(bool browsing) {
+Services::Button MatEditWindow::showReply(const Reply& reply) {
+    const Services::Button answer = apply(reply);
     for (QLineEdit* field : fields_)
-        field->setReadOnly(browsing);
-    notes_->setReadOnly(browsing);
-    edit_->setEnabled(browsing && editor_.count() > 0);
-    new_->setEnabled(browsing);
-    delete_->setEnabled(browsing && editor_.count() > 0);
-    save_->setEnabled(!browsing);
-}
-
-void MatEditWindow::edit() {
-    editor_.beginEdit(list_->currentIndex());
-    setBrowsing(false);
-    list_->setFocus(Qt::OtherFocusReason);
-}
-
-void MatEditWindow::addNew() {
-    editor_.beginNew();
-    setBrowsing(false);
-    list_->setEditText(QString());
-    for (QLineEdit* field : fields_)
-        field->clear();
-    notes_->clear();
-    list_->setFocus(Qt::OtherFocusReason);
+        field->setReadOnly(editor_.browsing());
+    notes_->setReadOnly(editor_.browsing());
+    return answer;
 }
 
 MaterialRecord MatEditWindow::shown() const {
     Record record{list_->currentText().toStdString()};
     for (QLineEdit* field : fields_)
-        record.push_back(field->text().toStdString());
+        record.push_back(textOf(field));
     record.push_back(notes_->toPlainText().toStdString());
     return toMaterial(record);
 }
@@ -213,7 +162,8 @@ MaterialRecord MatEditWindow::shown() const {
 bool writeMaterialPlan(Services& services, const std::filesystem::path& readFrom,
                        const MaterialEditor::SavePlan& plan) {
     if (plan.kind == MaterialEditor::SavePlan::Kind::Refused) {
-        services.message(QString::fromStdString(plan.message), kWaitTitle);
+        const Message said = *MaterialEditor::refusal(plan).message;
+        services.message(qs(said.text), qs(said.title));
         return false;
     }
     if (plan.kind == MaterialEditor::SavePlan::Kind::Rewrite) {
@@ -233,7 +183,7 @@ bool writeMaterialPlan(Services& services, const std::filesystem::path& readFrom
 }
 
 bool MatEditWindow::write(const MaterialEditor::SavePlan& plan) {
-    return writeMaterialPlan(services(), path_, plan);
+    return writeMaterialPlan(services(), editor_.source(), plan);
 }
 
 // True when the record is in the file; otherwise the editor keeps what it shows.
@@ -247,12 +197,8 @@ bool MatEditWindow::save() {
 
 void MatEditWindow::remove() {
     const int position = list_->currentIndex();
-    if (position < 0 || position >= editor_.count())
-        return;
-    const QString question =
-        QString::fromStdString(MaterialEditor::deleteQuestion(editor_.records()[position]));
-    if (services().message(question, kAskTitle, Services::Buttons::YesNo,
-                           Services::Icon::Question) != Services::Button::Yes)
+    const Reply question = editor_.askDelete(position);
+    if (!question.message || apply(question) != Services::Button::Yes)
         return;
     MaterialEditor::SavePlan plan;
     plan.kind = MaterialEditor::SavePlan::Kind::Rewrite;
@@ -262,16 +208,10 @@ void MatEditWindow::remove() {
 }
 
 void MatEditWindow::closeEvent(QCloseEvent* event) {
-    if (editor_.changed(shown())) {
-        const auto answer = services().message(kDataChanged, kAskTitle, Services::Buttons::YesNo,
-                                               Services::Icon::Question);
-        if (answer != Services::Button::No) {
-            save_->setEnabled(true);
-            if (!save()) {
-                event->ignore(); // nothing is lost: the window stays with what it holds
-                return;
-            }
-        }
+    const Reply question = editor_.closing(shown());
+    if (question.message && apply(question) != Services::Button::No && !save()) {
+        event->ignore(); // nothing is lost: the window stays with what it holds
+        return;
     }
     CalculatorWindow::closeEvent(event);
 }
@@ -281,20 +221,11 @@ void MatEditWindow::closeEvent(QCloseEvent* event) {
 void MatEditWindow::watchListAndNotes() {
     (new FocusWatch(list_, listCaption_))
         ->onEntered([this] { list_->lineEdit()->selectAll(); })
-        .onLeft([this] {
-            list_->setEditText(
-                QString::fromStdString(recordFieldText(0, list_->currentText().toStdString())));
-        })
+        .onLeft([this] { apply(editor_.leaveList(list_->currentText().toStdString())); })
         .onEnterKey([this] { focusNextChild(); });
     (new FocusWatch(notes_, notesCaption_))
         ->onEntered([this] { notes_->selectAll(); })
-        .onLeft([this] {
-            const QString text =
-                QString::fromStdString(editorFieldText(5, notes_->toPlainText().toStdString()));
-            if (text != notes_->toPlainText())
-                notes_->setPlainText(text);
-            save_->setEnabled(true);
-        })
+        .onLeft([this] { apply(editor_.leaveField(5, notes_->toPlainText().toStdString())); })
         .onEnterKey([this] { focusNextChild(); });
 }
 

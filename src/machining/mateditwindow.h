@@ -44,31 +44,21 @@ private:
     void watchListAndNotes();
 
     void load();
-    void choose(int position);
-    void edit();
-    void addNew();
     bool save();
     void remove();
 
+    // Shows the editor's answer, then locks the fields while it browses.
+    Services::Button showReply(const Reply& reply);
     bool write(const MaterialEditor::SavePlan& plan);
-    void setBrowsing(bool browsing);
     MaterialRecord shown() const;
 
     MaterialEditor editor_;
-    std::filesystem::path path_; // where the table was read; empty when it was missing
-    bool placed_ = false;
 
     QComboBox* list_ = nullptr;
     QLabel* listCaption_ = nullptr;
     std::array<QLineEdit*, 5> fields_{};
     QPlainTextEdit* notes_ = nullptr;
     QLabel* notesCaption_ = nullptr;
-    QLabel* count_ = nullptr;
-    QPushButton* edit_ = nullptr;
-    QPushButton* new_ = nullptr;
-    QPushButton* save_ = nullptr;
-    QPushButton* delete_ = nullptr;
-    QPushButton* close_ = nullptr;
 };
 
 } // namespace qm

@@ -4,6 +4,7 @@
 #include "common/numberformat.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -11,7 +12,6 @@
 namespace qm {
 
 namespace {
-
 
 // The shop constants, kept as they have always been: 3.82 is not 12/pi, 0.26 is not
 // pi/12, and the two are not inverses of each other.
@@ -100,34 +100,77 @@ void SpeedsFeeds::show() {
     locked_ = true;
 }
 
-SpeedsFocus SpeedsFeeds::leave(int field, bool useMaterials) {
+Reply SpeedsFeeds::shown(const Texts& before) const {
+    Reply reply;
+    // A field whose text stands is not written again: its selection stays as it is.
+    for (int i = 0; i < kFields; ++i)
+        if (text_[i] != before[i])
+            reply.text(indexedControl("Text1", i), text_[i]);
+    return reply.text("lblovride", percentage_)
+        .color("lblrestore", overridden() ? kReplyRed : kReplyBlack);
+}
+
+Reply SpeedsFeeds::load(std::vector<MaterialRecord> materials) {
+    rows_.clear();
+    rows_.reserve(materials.size() + 1);
+    rows_.emplace_back(); // the empty row, always at the top
+    for (std::size_t index : gradeOrder(materials))
+        rows_.push_back(std::move(materials[index]));
+    return Reply().show("gdmat").show("cmdNotes");
+}
+
+int SpeedsFeeds::typeAhead(std::string_view typed) const {
+    const int found = typeAheadRow(rows_, typed);
+    return found < 0 ? -1 : found + 1;
+}
+
+Reply SpeedsFeeds::enter(int field) const {
+    // A locked field is no place to type: the focus goes on to Clear.
     if (locked_)
-        return SpeedsFocus::Unchanged;
+        return Reply().focusOn("cmdclear");
+    return Reply().embolden(indexedControl("Label1", field));
+}
+
+Reply SpeedsFeeds::leave(int field, Texts texts) {
+    text_ = texts;
+    Reply reply = Reply().embolden(indexedControl("Label1", field), false);
+    if (locked_)
+        return reply.then(shown(texts)).enable("cmdprint");
     readFields();
+    std::string focus;
     switch (field) {
     case kDia:
     case kRpm:
         text_[field] = evaluatedText(text_[field]);
-        return SpeedsFocus::Unchanged;
+        break;
     case kTeeth:
         text_[field] = wholeNumberText(text_[field]);
-        return useMaterials ? SpeedsFocus::Grid : SpeedsFocus::Unchanged;
+        if (mode_ == SpeedsMode::Materials) {
+            // On to the table, at its first material.
+            reply.choose("gdmat", std::min(2, static_cast<int>(rows_.size())));
+            focus = "gdmat";
+        }
+        break;
     case kIpm:
         if (rpm_ > 0 && ipm_ > 0) {
             chip_ = toSingle(double(ipm_) / teeth_ / rpm_);
             sfm_ = toSingle(dia_ * kSfmFactor * rpm_);
             show();
-            return SpeedsFocus::Clear;
+            focus = "cmdclear";
+        } else if (rpm_ == 0) {
+            focus = indexedControl("Text1", kSfm);
         }
-        return rpm_ == 0 ? SpeedsFocus::SfmField : SpeedsFocus::Unchanged;
+        break;
     case kSfm:
         if (ipm_ > 0 && sfm_ > 0) {
             rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
             chip_ = toSingle(double(ipm_) / teeth_ / rpm_);
             show();
-            return SpeedsFocus::Clear;
+            focus = "cmdclear";
+        } else {
+            focus = indexedControl("Text1", kChip);
         }
-        return SpeedsFocus::ChipField;
+        break;
     case kChip:
         if (sfm_ > 0 && chip_ > 0) {
             rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
@@ -137,16 +180,30 @@ SpeedsFocus SpeedsFeeds::leave(int field, bool useMaterials) {
             sfm_ = toSingle(dia_ * kSfmFactor * rpm_);
         }
         show();
-        return SpeedsFocus::Clear;
+        focus = "cmdclear";
+        break;
     default:
-        return SpeedsFocus::Unchanged;
+        break;
     }
+    reply.then(shown(texts));
+    if (locked_)
+        reply.enable("cmdprint");
+    return focus.empty() ? reply : reply.focusOn(focus);
 }
 
-void SpeedsFeeds::applyMaterial(const MaterialRecord& material, bool carbide, bool pocketing) {
+Reply SpeedsFeeds::chooseRow(int gridRow, Texts texts) {
+    if (gridRow < 1 || gridRow > static_cast<int>(rows_.size()))
+        return {};
+    return applyMaterial(rows_[static_cast<std::size_t>(gridRow - 1)], std::move(texts));
+}
+
+Reply SpeedsFeeds::applyMaterial(const MaterialRecord& material, Texts texts) {
+    text_ = texts;
+    const bool pocketing = cut_ == CutType::Pocketing;
     const std::string& sfmColumn = pocketing ? material.PocketSfm : material.ProfileSfm;
     const std::string& chipColumn = pocketing ? material.PocketChip : material.ProfileChip;
-    text_[kSfm] = carbide ? standardText(fieldNumber(sfmColumn) * 2.5) : sfmColumn;
+    text_[kSfm] =
+        cutter_ == CutterMaterial::Carbide ? standardText(fieldNumber(sfmColumn) * 2.5) : sfmColumn;
 
     // The table's chip load is for a 1-inch cutter; a smaller one takes its share.
     const double diameter = fieldNumber(text_[kDia]);
@@ -157,17 +214,58 @@ void SpeedsFeeds::applyMaterial(const MaterialRecord& material, bool carbide, bo
     ipm_ = toSingle(double(teeth_) * chip_ * rpm_);
     show();
     tag_[kDia] = tagText(dia_);
+    applied_ = material;
+    return Reply()
+        .text("Label2(0)", material.MaterialType)
+        .text("Label2(1)", material.Grade)
+        .show("Label2(0)")
+        .show("Label2(1)")
+        .then(shown(texts))
+        .enable("cmdprint")
+        .focusOn("cmdclear");
 }
 
-void SpeedsFeeds::stepOverride(int step, bool scaleRpm) {
-    const double percent = fieldNumber(percentage_) + step;
+Reply SpeedsFeeds::notesFor(int gridRow) const {
+    const bool material = gridRow >= 1 && gridRow <= static_cast<int>(rows_.size());
+    return Reply().text("Text1(6)",
+                        material ? rows_[static_cast<std::size_t>(gridRow - 1)].Notes : "");
+}
+
+Reply SpeedsFeeds::chooseMode(SpeedsMode mode) {
+    mode_ = mode;
+    const bool on = mode == SpeedsMode::Materials;
+    Reply reply;
+    for (const char* control :
+         {"Option2(0)", "Option2(1)", "Option4(0)", "Option4(1)", "gdmat", "cmdNotes"})
+        reply.enable(control, on);
+    return reply.focusOn(indexedControl("Text1", kDia));
+}
+
+Reply SpeedsFeeds::chooseCutter(CutterMaterial cutter) {
+    cutter_ = cutter;
+    return Reply().focusOn(indexedControl("Text1", kDia));
+}
+
+Reply SpeedsFeeds::chooseCut(CutType cut) {
+    cut_ = cut;
+    return Reply().focusOn(indexedControl("Text1", kDia));
+}
+
+Reply SpeedsFeeds::chooseOverride(OverrideTarget target, Texts onScreen) {
+    overrideTarget_ = target;
+    percentage_ = "100";
+    return shown(onScreen);
+}
+
+Reply SpeedsFeeds::stepOverride(int points, Texts onScreen) {
+    const double percent = fieldNumber(percentage_) + points;
     percentage_ = standardText(percent);
     if (!locked_)
-        return; // no result to scale: what the user typed stays as typed
+        return shown(onScreen); // no result to scale: the fields keep what they show
     const double factor = percent / 100;
     const double baseRpm = base(tag_[kRpm]);
     const double baseIpm = base(tag_[kIpm]);
-    if (scaleRpm) {
+    if (overrideTarget_ == OverrideTarget::Rpm) {
         text_[kRpm] = applyPattern(baseRpm * factor, kRatePattern);
         text_[kSfm] = applyPattern(base(tag_[kSfm]) * factor, kRatePattern);
         text_[kChip] = applyPattern(baseIpm / teeth_ / (baseRpm * factor), kLengthPattern);
@@ -175,23 +273,52 @@ void SpeedsFeeds::stepOverride(int step, bool scaleRpm) {
         text_[kIpm] = applyPattern(baseIpm * factor, kRatePattern);
         text_[kChip] = applyPattern(factor / teeth_ / baseRpm * baseIpm, kLengthPattern);
     }
+    return shown(onScreen);
 }
 
-void SpeedsFeeds::restore() {
-    resetPercentage();
-    if (!locked_)
-        return;
-    text_[kRpm] = applyPattern(std::string_view(tag_[kRpm]), kRatePattern);
-    text_[kIpm] = applyPattern(std::string_view(tag_[kIpm]), kRatePattern);
-    text_[kSfm] = applyPattern(std::string_view(tag_[kSfm]), kRatePattern);
-    text_[kChip] = applyPattern(std::string_view(tag_[kChip]), kLengthPattern);
+Reply SpeedsFeeds::restore(Texts onScreen) {
+    percentage_ = "100";
+    if (locked_) {
+        text_[kRpm] = applyPattern(std::string_view(tag_[kRpm]), kRatePattern);
+        text_[kIpm] = applyPattern(std::string_view(tag_[kIpm]), kRatePattern);
+        text_[kSfm] = applyPattern(std::string_view(tag_[kSfm]), kRatePattern);
+        text_[kChip] = applyPattern(std::string_view(tag_[kChip]), kLengthPattern);
+    }
+    return shown(onScreen);
 }
 
-void SpeedsFeeds::clear() {
+Reply SpeedsFeeds::toggleNotes() {
+    notesShown_ = !notesShown_;
+    return Reply()
+        .show("Text1(6)", notesShown_)
+        .text("cmdNotes", notesShown_ ? "Close Notes" : "Show Notes")
+        .focusOn("gdmat");
+}
+
+Reply SpeedsFeeds::clear(Texts onScreen) {
     text_.fill({});
     tag_.fill({});
     locked_ = false;
-    resetPercentage();
+    percentage_ = "100";
+    // A later report must not name a material the new calculation did not use.
+    applied_.reset();
+    Reply reply = shown(onScreen);
+    for (const char* label : {"Label2(0)", "Label2(1)"})
+        reply.text(label, "").show(label, false);
+    return reply.enable("cmdprint", false).focusOn(indexedControl("Text1", kDia));
+}
+
+Report SpeedsFeeds::report(const Texts& texts) const {
+    SpeedsReportInput input;
+    input.useMaterials = mode_ == SpeedsMode::Materials;
+    if (applied_) {
+        input.materialType = applied_->MaterialType;
+        input.grade = applied_->Grade;
+    }
+    input.carbide = cutter_ == CutterMaterial::Carbide;
+    input.pocketing = cut_ == CutType::Pocketing;
+    input.fields = texts;
+    return speedsReport(input);
 }
 
 int typeAheadRow(const std::vector<MaterialRecord>& rows, std::string_view typed) {

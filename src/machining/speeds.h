@@ -1,30 +1,43 @@
 #pragma once
 
+#include "common/reply.h"
 #include "common/report.h"
 #include "machining/material.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qm {
 
-// Where the focus goes once a field of the speeds window was left.
-enum class SpeedsFocus { Unchanged, SfmField, ChipField, Clear, Grid };
+// Whether the fields are worked out alone or from the material table.
+enum class SpeedsMode { CalcsOnly, Materials };
+enum class CutterMaterial { Hss, Carbide };
+enum class CutType { Pocketing, Profiling };
+// What one click of the override arrows scales.
+enum class OverrideTarget { Rpm, Ipm };
+
+// How many percentage points one click of the override arrows moves.
+inline constexpr int kOverrideStep = 10;
 
 // The speeds-and-feeds calculator: six fields (diameter, teeth, R.P.M, inches per
 // minute, surface feet per minute, inches per tooth) and the base values kept from the
 // last result, which the override scales. Working values are single precision; a value
-// that cannot be computed (a division by zero) is shown as an empty field.
+// that cannot be computed (a division by zero) is shown as an empty field. It keeps the
+// options, the material table's rows, the material last applied and whether the notes
+// show, and answers each act with what the window shows.
 class SpeedsFeeds {
 public:
     static constexpr int kDia = 0, kTeeth = 1, kRpm = 2, kIpm = 3, kSfm = 4, kChip = 5;
     static constexpr int kFields = 6;
+    using Texts = std::array<std::string, kFields>;
 
+    // What the fields show after the last act.
     const std::string& text(int field) const { return text_[field]; }
-    void setText(int field, std::string text) { text_[field] = std::move(text); }
+    const Texts& texts() const { return text_; }
     // The base value of a field as last computed, at most 7 significant digits.
     const std::string& tag(int field) const { return tag_[field]; }
 
@@ -34,25 +47,63 @@ public:
     // "Restore" is shown in red while the override is not at 100 %.
     bool overridden() const;
 
+    SpeedsMode mode() const { return mode_; }
+    CutterMaterial cutter() const { return cutter_; }
+    CutType cut() const { return cut_; }
+    OverrideTarget overrideTarget() const { return overrideTarget_; }
+
+    // The material table: the grid shows an empty row, then the materials by grade.
+    Reply load(std::vector<MaterialRecord> materials);
+    // The grid's rows from row 1.
+    const std::vector<MaterialRecord>& rows() const { return rows_; }
+    // The grid row whose grade begins with the typed character; -1 when none does.
+    int typeAhead(std::string_view typed) const;
+
+    // A field was entered: its caption in bold, or, while locked, on to Clear.
+    Reply enter(int field) const;
     // A field was left: reads all six fields and works out what the field asks for.
-    SpeedsFocus leave(int field, bool useMaterials);
-    // Puts a material's speed and chip load into the fields and computes the rest.
-    void applyMaterial(const MaterialRecord& material, bool carbide, bool pocketing);
-    // One click of the override arrows: `step` percentage points, scaling the speed
-    // (with the surface speed) or the feed from the base values of the last result.
-    void stepOverride(int step, bool scaleRpm);
-    void resetPercentage() { percentage_ = "100"; }
-    void restore();
-    void clear();
+    Reply leave(int field, Texts texts);
+    // A grid row chosen with a double click or Enter: its material's speed and chip load
+    // go into the fields and the rest is computed.
+    Reply chooseRow(int gridRow, Texts texts);
+    // The same for a material given directly.
+    Reply applyMaterial(const MaterialRecord& material, Texts texts);
+    // The grid's current row: its notes.
+    Reply notesFor(int gridRow) const;
+
+    Reply chooseMode(SpeedsMode mode);
+    Reply chooseCutter(CutterMaterial cutter);
+    Reply chooseCut(CutType cut);
+    // The acts below show what the fields now hold where it differs from what they show
+    // on screen: a field the user typed into without leaving it takes the working text.
+    // Another scale for the override starts it again at 100 %.
+    Reply chooseOverride(OverrideTarget target, Texts onScreen);
+    // `points` percentage points of override, scaling the speed (with the surface
+    // speed) or the feed from the base values of the last result.
+    Reply stepOverride(int points, Texts onScreen);
+    Reply restore(Texts onScreen);
+    Reply clear(Texts onScreen);
+    Reply toggleNotes();
+
+    Report report(const Texts& texts) const;
 
 private:
     void readFields();
     void show();
+    // The changes from `before` to what the fields now show, the override with them.
+    Reply shown(const Texts& before) const;
 
-    std::array<std::string, kFields> text_;
-    std::array<std::string, kFields> tag_;
+    Texts text_;
+    Texts tag_;
     bool locked_ = false;
     std::string percentage_ = "100";
+    SpeedsMode mode_ = SpeedsMode::Materials;
+    CutterMaterial cutter_ = CutterMaterial::Hss;
+    CutType cut_ = CutType::Profiling;
+    OverrideTarget overrideTarget_ = OverrideTarget::Rpm;
+    bool notesShown_ = true;
+    std::vector<MaterialRecord> rows_{MaterialRecord{}};
+    std::optional<MaterialRecord> applied_; // the material of the shown result
 
     float dia_ = 0, rpm_ = 0, ipm_ = 0, sfm_ = 0, chip_ = 0;
     std::int16_t teeth_ = 0;

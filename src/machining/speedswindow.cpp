@@ -7,6 +7,7 @@
 #include "ui/flexgrid.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
 #include "ui/widgets.h"
@@ -89,14 +90,12 @@ QWidget* SpeedsWindow::buildFields() {
     QLabel* notesCaption = makeLabel(box, arrayName("Label1", 6), "Inches/Tooth");
     notesCaption->hide();
     grid->addWidget(notesCaption, SpeedsFeeds::kFields, 0);
-    chosen_[0] = makeLabel(box, arrayName("Label2", 0), QString());
-    chosen_[1] = makeLabel(box, arrayName("Label2", 1), QString());
-    for (QLabel* label : chosen_) {
-        setForeColor(label, kBlue);
-        label->hide();
+    for (int i = 0; i < 2; ++i) {
+        QLabel* chosen = makeLabel(box, arrayName("Label2", i), QString());
+        setForeColor(chosen, kBlue);
+        chosen->hide();
+        grid->addWidget(chosen, SpeedsFeeds::kFields + 1 + i, 0, 1, 2);
     }
-    grid->addWidget(chosen_[0], SpeedsFeeds::kFields + 1, 0, 1, 2);
-    grid->addWidget(chosen_[1], SpeedsFeeds::kFields + 2, 0, 1, 2);
 
     notes_ = new QPlainTextEdit(this);
     notes_->setObjectName(arrayName("Text1", 6));
@@ -163,45 +162,47 @@ QWidget* SpeedsWindow::buildButtons() {
 void SpeedsWindow::connectControls() {
     for (int i = 0; i < SpeedsFeeds::kFields; ++i) {
         (new EntryField(fields_[i], captions_[i]))
-            ->onLeave([this, i] { fieldLeft(i); })
-            .afterEnter([this, i] { fieldEntered(i); });
+            ->onLeave([this, i] { showReply(calc_.leave(i, texts())); })
+            .afterEnter([this, i] { showReply(calc_.enter(i)); });
     }
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { applyCurrentRow(); });
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { showNotes(row); });
-    for (QRadioButton* option : mode_)
-        connect(option, &QRadioButton::clicked, this, [this] {
-            setModeEnabled(useMaterials());
-            fields_[SpeedsFeeds::kDia]->setFocus(Qt::OtherFocusReason);
-        });
-    for (QRadioButton* option : {cutter_[0], cutter_[1], cut_[0], cut_[1]})
-        connect(option, &QRadioButton::clicked, this,
-                [this] { fields_[SpeedsFeeds::kDia]->setFocus(Qt::OtherFocusReason); });
-    for (QRadioButton* option : overrideWhat_)
-        connect(option, &QRadioButton::clicked, this, [this] {
-            calc_.resetPercentage();
-            showCalc();
-        });
-    connect(upDown_, &UpDown::stepped, this, &SpeedsWindow::stepOverride);
-    connect(notesButton_, &QPushButton::clicked, this, &SpeedsWindow::toggleNotes);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this,
+            [this] { showReply(calc_.chooseRow(grid_->currentRow(), texts())); });
+    connect(grid_, &QTableWidget::currentCellChanged, this,
+            [this](int row) { apply(calc_.notesFor(row)); });
+    const SpeedsMode modes[2] = {SpeedsMode::CalcsOnly, SpeedsMode::Materials};
+    const CutterMaterial cutters[2] = {CutterMaterial::Hss, CutterMaterial::Carbide};
+    const CutType cuts[2] = {CutType::Pocketing, CutType::Profiling};
+    const OverrideTarget targets[2] = {OverrideTarget::Rpm, OverrideTarget::Ipm};
+    for (int i = 0; i < 2; ++i) {
+        connect(mode_[i], &QRadioButton::clicked, this,
+                [this, mode = modes[i]] { showReply(calc_.chooseMode(mode)); });
+        connect(cutter_[i], &QRadioButton::clicked, this,
+                [this, cutter = cutters[i]] { showReply(calc_.chooseCutter(cutter)); });
+        connect(cut_[i], &QRadioButton::clicked, this,
+                [this, cut = cuts[i]] { showReply(calc_.chooseCut(cut)); });
+        connect(overrideWhat_[i], &QRadioButton::clicked, this,
+                [this, target = targets[i]] { showReply(calc_.chooseOverride(target, texts())); });
+    }
+    connect(upDown_, &UpDown::stepped, this, [this](int direction) {
+        showReply(calc_.stepOverride(direction * kOverrideStep, texts()));
+    });
+    connect(notesButton_, &QPushButton::clicked, this, [this] { showReply(calc_.toggleNotes()); });
     connect(clipboard_, &QPushButton::clicked, this, &SpeedsWindow::copyToClipboard);
-    connect(print_, &QPushButton::clicked, this, &SpeedsWindow::print);
-    connect(clear_, &QPushButton::clicked, this, &SpeedsWindow::clear);
+    connect(print_, &QPushButton::clicked, this, [this] {
+        printWithConfirmation(services(), [this] { return calc_.report(texts()); });
+    });
+    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear(texts())); });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
 // The whole table goes in at once: rows made up front, sorted beforehand, painted once.
 void SpeedsWindow::loadMaterials() {
-    std::vector<MaterialRecord> materials =
-        toMaterials(loadTable(services(), kMaterialFile, kMaterialFields).records);
-    rows_.clear();
-    rows_.reserve(materials.size() + 1);
-    rows_.emplace_back(); // the empty row, always at the top
-    for (std::size_t index : gradeOrder(materials))
-        rows_.push_back(std::move(materials[index]));
-
+    const Reply shown =
+        calc_.load(toMaterials(loadTable(services(), kMaterialFile, kMaterialFields).records));
+    const std::vector<MaterialRecord>& rows = calc_.rows();
     grid_->setUpdatesEnabled(false);
     grid_->setColumnAlignment(1, Qt::AlignCenter);
-    grid_->setRowCount(1 + static_cast<int>(rows_.size()));
+    grid_->setRowCount(1 + static_cast<int>(rows.size()));
     fillRows();
     const int half = grid_->width() / 2;
     grid_->setColumnWidth(0, half);
@@ -211,15 +212,15 @@ void SpeedsWindow::loadMaterials() {
     grid_->item(0, 0)->setTextAlignment(Qt::AlignCenter);
     grid_->item(0, 1)->setTextAlignment(Qt::AlignCenter);
     grid_->setUpdatesEnabled(true);
-    grid_->show();
-    notesButton_->show();
+    apply(shown);
 }
 
 // The view learns of the new cells once, when it next paints, not cell by cell.
 void SpeedsWindow::fillRows() {
     const QSignalBlocker quiet(grid_->model());
-    for (std::size_t r = 1; r < rows_.size(); ++r) {
-        const Record fields = toRecord(rows_[r]);
+    const std::vector<MaterialRecord>& rows = calc_.rows();
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const Record fields = toRecord(rows[r]);
         for (int c = 0; c < kMaterialFields; ++c) {
             auto* cell = new QTableWidgetItem(QString::fromStdString(fields[c]));
             if (c == 1)
@@ -229,102 +230,34 @@ void SpeedsWindow::fillRows() {
     }
 }
 
-bool SpeedsWindow::useMaterials() const {
-    return mode_[1]->isChecked();
-}
-
-void SpeedsWindow::readFields() {
+SpeedsFeeds::Texts SpeedsWindow::texts() const {
+    SpeedsFeeds::Texts texts;
     for (int i = 0; i < SpeedsFeeds::kFields; ++i)
-        calc_.setText(i, fields_[i]->text().toStdString());
+        texts[i] = textOf(fields_[i]);
+    return texts;
 }
 
-void SpeedsWindow::showCalc() {
-    for (int i = 0; i < SpeedsFeeds::kFields; ++i) {
-        const QString text = QString::fromStdString(calc_.text(i));
-        if (fields_[i]->text() != text)
-            fields_[i]->setText(text);
-        fields_[i]->setReadOnly(calc_.locked());
-    }
-    percentage_->setText(QString::fromStdString(calc_.percentage()));
-    setForeColor(restore_, calc_.overridden() ? kRed : kBlack);
-}
-
-void SpeedsWindow::fieldEntered(int index) {
-    entered_[index] = true;
-    setBold(captions_[index], true);
-    if (calc_.locked())
-        clear_->setFocus(Qt::OtherFocusReason);
-}
-
-void SpeedsWindow::fieldLeft(int index) {
-    setBold(captions_[index], false);
-    // A focus change can pass through a field that it never reached.
-    if (!entered_[index])
-        return;
-    entered_[index] = false;
-    readFields();
-    const SpeedsFocus next = calc_.leave(index, useMaterials());
-    showCalc();
-    if (calc_.locked())
-        print_->setEnabled(true);
-    moveFocus(next);
-}
-
-void SpeedsWindow::moveFocus(SpeedsFocus target) {
-    switch (target) {
-    case SpeedsFocus::Unchanged:
-        break;
-    case SpeedsFocus::SfmField:
-        fields_[SpeedsFeeds::kSfm]->setFocus(Qt::OtherFocusReason);
-        break;
-    case SpeedsFocus::ChipField:
-        fields_[SpeedsFeeds::kChip]->setFocus(Qt::OtherFocusReason);
-        break;
-    case SpeedsFocus::Clear:
-        clear_->setFocus(Qt::OtherFocusReason);
-        break;
-    case SpeedsFocus::Grid:
-        grid_->setCurrentCell(std::min(2, grid_->rowCount() - 1), 1);
-        grid_->setFocus(Qt::OtherFocusReason);
-        break;
-    }
-}
-
-void SpeedsWindow::applyCurrentRow() {
-    const int row = grid_->currentRow();
-    if (row < 1 || row > static_cast<int>(rows_.size()))
-        return;
-    const MaterialRecord& material = rows_[row - 1];
-    readFields();
-    calc_.applyMaterial(material, cutter_[1]->isChecked(), cut_[0]->isChecked());
-    chosen_[0]->setText(QString::fromStdString(material.MaterialType));
-    chosen_[1]->setText(QString::fromStdString(material.Grade));
-    for (QLabel* label : chosen_)
-        label->show();
-    showCalc();
-    print_->setEnabled(true);
-    clear_->setFocus(Qt::OtherFocusReason);
+void SpeedsWindow::showReply(const Reply& reply) {
+    if (const int* row = reply.chosenOf(grid_->objectName().toStdString()))
+        grid_->setCurrentCell(std::min(*row, grid_->rowCount() - 1), 1);
+    apply(reply);
+    for (QLineEdit* field : fields_)
+        field->setReadOnly(calc_.locked());
 }
 
 void SpeedsWindow::typeAhead(const QString& typed) {
-    const int found = typeAheadRow(rows_, typed.toStdString());
-    if (found < 0)
+    const int row = calc_.typeAhead(typed.toStdString());
+    if (row < 0)
         return;
-    const int row = found + 1;
     grid_->scrollToItem(grid_->item(row, 1), QAbstractItemView::PositionAtTop);
     grid_->setCurrentCell(row, 1);
-}
-
-void SpeedsWindow::showNotes(int row) {
-    const bool material = row >= 1 && row <= static_cast<int>(rows_.size());
-    notes_->setPlainText(material ? QString::fromStdString(rows_[row - 1].Notes) : QString());
 }
 
 bool SpeedsWindow::windowKeyPress(QKeyEvent* event) {
     if (!grid_->hasFocus())
         return false;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        applyCurrentRow();
+        showReply(calc_.chooseRow(grid_->currentRow(), texts()));
         return true;
     }
     const QString typed = event->text();
@@ -337,63 +270,13 @@ bool SpeedsWindow::windowKeyPress(QKeyEvent* event) {
 bool SpeedsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == restore_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        restore();
+        showReply(calc_.restore(texts()));
     return CalculatorWindow::eventFilter(watched, event);
-}
-
-void SpeedsWindow::stepOverride(int direction) {
-    calc_.stepOverride(direction * kOverrideStep, overrideWhat_[0]->isChecked());
-    showCalc();
-}
-
-void SpeedsWindow::restore() {
-    calc_.restore();
-    showCalc();
-}
-
-void SpeedsWindow::setModeEnabled(bool on) {
-    for (QWidget* control : std::initializer_list<QWidget*>{cutter_[0], cutter_[1], cut_[0],
-                                                            cut_[1], grid_, notesButton_})
-        control->setEnabled(on);
-}
-
-void SpeedsWindow::toggleNotes() {
-    const bool show = notes_->isHidden();
-    notes_->setVisible(show);
-    notesButton_->setText(show ? "Close Notes" : "Show Notes");
-    grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void SpeedsWindow::copyToClipboard() {
     services().copyText(
-        QString::fromStdString(clipboardLine(fields_[SpeedsFeeds::kRpm]->text().toStdString(),
-                                             fields_[SpeedsFeeds::kIpm]->text().toStdString())));
-}
-
-void SpeedsWindow::clear() {
-    calc_.clear();
-    showCalc();
-    print_->setEnabled(false);
-    // A later report must not name a material the new calculation did not use.
-    for (QLabel* label : chosen_) {
-        label->clear();
-        label->hide();
-    }
-    fields_[SpeedsFeeds::kDia]->setFocus(Qt::OtherFocusReason);
-}
-
-void SpeedsWindow::print() {
-    printWithConfirmation(services(), [this] {
-        SpeedsReportInput input;
-        input.useMaterials = grid_->isEnabled();
-        input.materialType = chosen_[0]->text().toStdString();
-        input.grade = chosen_[1]->text().toStdString();
-        input.carbide = cutter_[1]->isChecked();
-        input.pocketing = cut_[0]->isChecked();
-        for (int i = 0; i < SpeedsFeeds::kFields; ++i)
-            input.fields[i] = fields_[i]->text().toStdString();
-        return speedsReport(input);
-    });
+        qs(clipboardLine(textOf(fields_[SpeedsFeeds::kRpm]), textOf(fields_[SpeedsFeeds::kIpm]))));
 }
 
 void SpeedsWindow::activated() {
@@ -403,7 +286,7 @@ void SpeedsWindow::activated() {
     editor->closeWindow();
     // The editor may have saved as it closed: show the table as it now is.
     loadMaterials();
-    showNotes(grid_->currentRow());
+    apply(calc_.notesFor(grid_->currentRow()));
 }
 
 } // namespace qm

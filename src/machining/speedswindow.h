@@ -1,11 +1,9 @@
 #pragma once
 
-#include "machining/material.h"
 #include "machining/speeds.h"
 #include "ui/calculatorwindow.h"
 
 #include <array>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -42,27 +40,14 @@ private:
     void loadMaterials();
     void fillRows();
 
-    void fieldEntered(int index);
-    void fieldLeft(int index);
-    void moveFocus(SpeedsFocus target);
-    void applyCurrentRow();
+    // Shows the calculator's answer: the grid row it chooses, the reply, and the fields
+    // locked while a result stands.
+    void showReply(const Reply& reply);
+    SpeedsFeeds::Texts texts() const;
     void typeAhead(const QString& typed);
-    void showNotes(int row);
-    void stepOverride(int direction);
-    void restore();
-    void setModeEnabled(bool useMaterials);
-    void toggleNotes();
     void copyToClipboard();
-    void clear();
-    void print();
-
-    void readFields();
-    void showCalc();
-    bool useMaterials() const;
 
     SpeedsFeeds calc_;
-    std::vector<MaterialRecord> rows_; // grid rows from row 1: the empty row, then by grade
-    std::array<bool, SpeedsFeeds::kFields> entered_{};
 
     std::array<QLineEdit*, SpeedsFeeds::kFields> fields_{};
     std::array<QLabel*, SpeedsFeeds::kFields> captions_{};
@@ -71,7 +56,6 @@ private:
     std::array<QRadioButton*, 2> cutter_{};
     std::array<QRadioButton*, 2> cut_{};
     std::array<QRadioButton*, 2> overrideWhat_{};
-    std::array<QLabel*, 2> chosen_{};
     FlexGrid* grid_ = nullptr;
     QLabel* percentage_ = nullptr;
     UpDown* upDown_ = nullptr;
@@ -82,8 +66,5 @@ private:
     QPushButton* clear_ = nullptr;
     QPushButton* close_ = nullptr;
 };
-
-// How many percentage points one click of the override arrows moves.
-inline constexpr int kOverrideStep = 10;
 
 } // namespace qm

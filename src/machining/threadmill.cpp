@@ -1,7 +1,7 @@
 #include "machining/threadmill.h"
 
-#include "common/entrytext.h"
 #include "common/angles.h"
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 
 #include <cmath>
@@ -54,6 +54,41 @@ Report threadMillReport(const ThreadMillReportInput& in) {
     line(report, "Down Feed....", in.downFeed + unit + "/min");
     line(report, "Up Feed....", in.upFeed + unit + "/min");
     return report.finish();
+}
+
+Reply ThreadMillCalculator::leave(Field field, const ThreadMillFields& texts) const {
+    switch (field) {
+    case Field::Thread:
+        return Reply().text("txttpi", threadFieldText(texts.thread));
+    case Field::Ratio:
+        return computeFeeds(texts);
+    case Field::Rpm:
+        break;
+    }
+    return {};
+}
+
+Reply ThreadMillCalculator::enterInRatio(const ThreadMillFields& texts) const {
+    return Reply().enable("cmdprint").then(computeFeeds(texts));
+}
+
+Reply ThreadMillCalculator::computeFeeds(const ThreadMillFields& texts) const {
+    const ThreadMillFeeds feeds =
+        threadMillFeeds(texts.thread, texts.rpm, texts.ratio, unit_ == ThreadUnit::Millimetre);
+    return Reply().text("txtufeed", feeds.up).text("txtdfeed", feeds.down).focusOn("cmdclos");
+}
+
+Reply ThreadMillCalculator::chooseUnit(ThreadUnit unit) {
+    unit_ = unit;
+    return Reply()
+        .text("lbltpi", unit == ThreadUnit::Millimetre ? "Pitch :" : "TPI :")
+        .text("txttpi", "")
+        .focusOn("txttpi");
+}
+
+Report ThreadMillCalculator::report(const ThreadMillFields& texts) const {
+    return threadMillReport({unit_ == ThreadUnit::Millimetre, texts.thread, texts.rpm, texts.ratio,
+                             texts.downFeed, texts.upFeed});
 }
 
 } // namespace qm

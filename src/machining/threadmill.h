@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <string>
@@ -30,5 +31,39 @@ struct ThreadMillReportInput {
 };
 
 Report threadMillReport(const ThreadMillReportInput& input);
+
+// Whether the thread field holds threads per inch or a pitch in millimetres.
+enum class ThreadUnit { Inch, Millimetre };
+
+// The texts of the thread-milling fields.
+struct ThreadMillFields {
+    std::string thread;
+    std::string rpm;
+    std::string ratio;
+    std::string downFeed;
+    std::string upFeed;
+};
+
+// The thread-milling calculator behind its window: it keeps the unit the thread field
+// is read in and answers each act with what the window shows.
+class ThreadMillCalculator {
+public:
+    enum class Field { Thread, Rpm, Ratio };
+
+    // A field was left: the thread field takes its pitch rule, the ratio computes.
+    Reply leave(Field field, const ThreadMillFields& texts) const;
+    // Enter in the ratio: the feeds, and the report may be printed from now on.
+    Reply enterInRatio(const ThreadMillFields& texts) const;
+    // An option of the unit frame: the thread field starts again in that unit.
+    Reply chooseUnit(ThreadUnit unit);
+
+    ThreadUnit unit() const { return unit_; }
+    Report report(const ThreadMillFields& texts) const;
+
+private:
+    Reply computeFeeds(const ThreadMillFields& texts) const;
+
+    ThreadUnit unit_ = ThreadUnit::Inch;
+};
 
 } // namespace qm

@@ -1,9 +1,9 @@
 #include "machining/threadmillwindow.h"
 
-#include "machining/threadmill.h"
 #include "ui/controlrow.h"
 #include "ui/entryfield.h"
 #include "ui/reportframe.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -50,6 +50,7 @@ QWidget* ThreadMillWindow::buildFields() {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
+    using Field = ThreadMillCalculator::Field;
     struct Row {
         QLineEdit*& field;
         const char* name;
@@ -74,15 +75,10 @@ QWidget* ThreadMillWindow::buildFields() {
         grid->addWidget(row.field, r, 1);
         auto* entry = new EntryField(row.field, caption);
         if (row.field == thread_) {
-            threadCaption_ = caption;
-            entry->onLeave([this] {
-                thread_->setText(
-                    QString::fromStdString(threadFieldText(thread_->text().toStdString())));
-            });
+            entry->onLeave([this] { apply(calc_.leave(Field::Thread, texts())); });
         } else if (row.field == ratio_) {
-            entry->onLeave([this] { computeFeeds(); }).onEnter([this] {
-                print_->setEnabled(true);
-                close_->setFocus(Qt::OtherFocusReason);
+            entry->onLeave([this] { apply(calc_.leave(Field::Ratio, texts())); }).onEnter([this] {
+                apply(calc_.enterInRatio(texts()));
             });
         }
         ++r;
@@ -101,38 +97,20 @@ QWidget* ThreadMillWindow::buildButtons() {
 }
 
 void ThreadMillWindow::connectControls() {
-    connect(inch_, &QRadioButton::clicked, this, [this] { chooseMode(false); });
-    connect(millimetre_, &QRadioButton::clicked, this, [this] { chooseMode(true); });
+    connect(inch_, &QRadioButton::clicked, this,
+            [this] { apply(calc_.chooseUnit(ThreadUnit::Inch)); });
+    connect(millimetre_, &QRadioButton::clicked, this,
+            [this] { apply(calc_.chooseUnit(ThreadUnit::Millimetre)); });
     connect(print_, &QPushButton::clicked, this, &ThreadMillWindow::print);
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
-void ThreadMillWindow::chooseMode(bool millimetre) {
-    threadCaption_->setText(millimetre ? "Pitch :" : "TPI :");
-    thread_->clear();
-    thread_->setFocus(Qt::OtherFocusReason);
-}
-
-void ThreadMillWindow::computeFeeds() {
-    const ThreadMillFeeds feeds =
-        threadMillFeeds(thread_->text().toStdString(), rpm_->text().toStdString(),
-                        ratio_->text().toStdString(), millimetre_->isChecked());
-    upFeed_->setText(QString::fromStdString(feeds.up));
-    downFeed_->setText(QString::fromStdString(feeds.down));
-    close_->setFocus(Qt::OtherFocusReason);
+ThreadMillFields ThreadMillWindow::texts() const {
+    return {textOf(thread_), textOf(rpm_), textOf(ratio_), textOf(downFeed_), textOf(upFeed_)};
 }
 
 void ThreadMillWindow::print() {
-    printWithConfirmation(services(), [this] {
-        ThreadMillReportInput input;
-        input.millimetre = millimetre_->isChecked();
-        input.thread = thread_->text().toStdString();
-        input.rpm = rpm_->text().toStdString();
-        input.ratio = ratio_->text().toStdString();
-        input.downFeed = downFeed_->text().toStdString();
-        input.upFeed = upFeed_->text().toStdString();
-        return threadMillReport(input);
-    });
+    printWithConfirmation(services(), [this] { return calc_.report(texts()); });
 }
 
 } // namespace qm

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "machining/threadmill.h"
 #include "ui/calculatorwindow.h"
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -21,13 +21,12 @@ private:
     QWidget* buildButtons();
     void connectControls();
 
-    void chooseMode(bool millimetre);
-    void computeFeeds();
+    ThreadMillFields texts() const;
     void print();
 
+    ThreadMillCalculator calc_;
     QRadioButton* inch_ = nullptr;
     QRadioButton* millimetre_ = nullptr;
-    QLabel* threadCaption_ = nullptr;
     QLineEdit* thread_ = nullptr;
     QLineEdit* rpm_ = nullptr;
     QLineEdit* ratio_ = nullptr;

@@ -2,8 +2,8 @@
 
 #include "common/entrytext.h"
 #include "common/numberformat.h"
+#include "common/text.h"
 #include "stock/money.h"
-#include "common/numberformat.h"
 
 #include <cmath>
 #include <limits>
@@ -48,59 +48,65 @@ const std::vector<std::string>& shapeNames() {
     return kNames;
 }
 
-std::vector<ShapeInput> shapeInputs(int shape) {
+BarShape shapeAt(int position) {
+    const int count = static_cast<int>(shapeNames().size());
+    return position >= 0 && position < count ? static_cast<BarShape>(position)
+                                             : BarShape::Rectangular;
+}
+
+std::vector<ShapeInput> shapeInputs(BarShape shape) {
     switch (shape) {
-    case kRound:
+    case BarShape::Round:
         return {{0, kDiameter}, {1, kLength}};
-    case kHexagonal:
-    case kOctagonal:
+    case BarShape::Hexagonal:
+    case BarShape::Octagonal:
         return {{0, kAcrossFlats}, {1, kLength}};
-    case kRoundTube:
+    case BarShape::RoundTube:
         return {{0, kDiameter}, {1, kLength}, {2, kWall}};
-    case kSquareTube:
+    case BarShape::SquareTube:
         return {{0, kWidth}, {1, kHeight}, {2, kLength}, {3, kWall}};
-    case kAngle:
+    case BarShape::Angle:
         return {{0, kWidth}, {1, kWall}, {2, kLength}};
-    case kRectangular:
+    case BarShape::Rectangular:
     default:
         return {{0, kWidth}, {1, kHeight}, {2, kLength}};
     }
 }
 
-float barVolume(int shape, const Dimensions& dims) {
+float barVolume(BarShape shape, const Dimensions& dims) {
     const double a = dims[0], b = dims[1], c = dims[2], d = dims[3];
     switch (shape) {
-    case kRound:
+    case BarShape::Round:
         return toSingle(pi() * square(a / 2) * b);
-    case kHexagonal:
+    case BarShape::Hexagonal:
         return toSingle(square(a / 2) * kHexagonFactor * b);
-    case kOctagonal:
+    case BarShape::Octagonal:
         return toSingle(square(a / 2) * kOctagonFactor * b);
-    case kRoundTube: {
+    case BarShape::RoundTube: {
         const double radius = a / 2;
         return toSingle(pi() * (square(radius) - square(radius - c)) * b);
     }
-    case kSquareTube:
+    case BarShape::SquareTube:
         return toSingle(a * b * c - (a - 2 * d) * (b - 2 * d) * c);
-    case kAngle:
+    case BarShape::Angle:
         return toSingle(((a - b) * b + a * b) * c);
-    case kRectangular:
+    case BarShape::Rectangular:
     default:
         return toSingle(a * b * c);
     }
 }
 
-std::string wallProblem(int shape, const Dimensions& dims) {
+std::string wallProblem(BarShape shape, const Dimensions& dims) {
     switch (shape) {
-    case kRoundTube:
+    case BarShape::RoundTube:
         if (dims[2] > dims[0] / 2)
             return " The wall can not be thicker than half the diameter. ";
         break;
-    case kSquareTube:
+    case BarShape::SquareTube:
         if (2 * dims[3] > dims[0] || 2 * dims[3] > dims[1])
             return " The wall can not be thicker than half the width or the height. ";
         break;
-    case kAngle:
+    case BarShape::Angle:
         if (dims[1] > dims[0])
             return " The wall can not be thicker than the width of the leg. ";
         break;
@@ -110,7 +116,7 @@ std::string wallProblem(int shape, const Dimensions& dims) {
     return {};
 }
 
-WeightResult calcWeight(int shape, const WeightFields& fields,
+WeightResult calcWeight(BarShape shape, const WeightFields& fields,
                         std::optional<std::string_view> densityText) {
     WeightResult result;
     result.fields = fields;
@@ -140,6 +146,73 @@ WeightResult calcWeight(int shape, const WeightFields& fields,
     result.fields[kPriceField] = applyPattern(std::string_view(fields[kPriceField]), " $##0.00 ");
     result.cost = applyPattern(cost->toDouble(), " $#,##0.00 ");
     return result;
+}
+
+Reply BarWeightCalculator::start(std::vector<Material> materials) {
+    materials_ = std::move(materials);
+    shape_ = BarShape::Rectangular;
+    std::vector<std::string> names;
+    names.reserve(materials_.size());
+    for (const Material& material : materials_)
+        names.push_back(material.name);
+    return Reply()
+        .list("Combo2", shapeNames())
+        .choose("Combo2", static_cast<int>(shape_))
+        .list("Combo1", std::move(names))
+        .choose("Combo1", materials_.empty() ? -1 : 0);
+}
+
+Reply BarWeightCalculator::enter(int field) const {
+    return Reply().embolden(indexedControl("Label1", field));
+}
+
+Reply BarWeightCalculator::leave(int field, const WeightFields& texts, int material,
+                                 int shape) const {
+    Reply reply = Reply().embolden(indexedControl("Label1", field), false);
+    if (field == kPriceField)
+        reply.then(calculate(texts, material, shape));
+    return reply;
+}
+
+Reply BarWeightCalculator::leaveShapeList(int shape) {
+    shape_ = shapeAt(shape);
+    Reply reply;
+    for (int i = 1; i < kDimensionFields; ++i)
+        reply.show(indexedControl("Label1", i), false).show(indexedControl("Text1", i), false);
+    for (const ShapeInput& input : shapeInputs(shape_))
+        reply.text(indexedControl("Label1", input.field), input.caption)
+            .show(indexedControl("Label1", input.field))
+            .show(indexedControl("Text1", input.field));
+    return reply.focusOn(indexedControl("Text1", 0));
+}
+
+Reply BarWeightCalculator::calculate(const WeightFields& texts, int material, int shape) const {
+    std::optional<std::string_view> density;
+    if (material >= 0 && material < static_cast<int>(materials_.size()))
+        density = materials_[static_cast<std::size_t>(material)].density;
+    const WeightResult result = calcWeight(shapeAt(shape), texts, density);
+    Reply reply;
+    if (!result.ran)
+        return reply;
+    if (!result.message.empty())
+        reply.say(
+            {result.message, "Wait a Minute !", Message::Buttons::Ok, Message::Icon::Warning});
+    reply.text("Label2(0)", result.weight)
+        .text("Label2(1)", result.volume)
+        .text("Label3", result.cost);
+    for (int i = 0; i < kDimensionFields + 1; ++i)
+        reply.text(indexedControl("Text1", i), result.fields[static_cast<std::size_t>(i)]);
+    return reply;
+}
+
+Reply BarWeightCalculator::clear() const {
+    Reply reply;
+    for (int i = 0; i < kDimensionFields + 1; ++i)
+        reply.text(indexedControl("Text1", i), "");
+    return reply.text("Label2(0)", kBlankResult)
+        .text("Label2(1)", kBlankResult)
+        .text("Label3", kBlankResult)
+        .focusOn(indexedControl("Text1", 0));
 }
 
 } // namespace qm

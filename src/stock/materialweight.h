@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/reply.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -9,15 +11,18 @@
 namespace qm {
 
 // Bar cross-sections, in the order of the shape list.
-enum BarShape {
-    kRectangular,
-    kRound,
-    kHexagonal,
-    kOctagonal,
-    kRoundTube,
-    kSquareTube,
-    kAngle,
+enum class BarShape {
+    Rectangular,
+    Round,
+    Hexagonal,
+    Octagonal,
+    RoundTube,
+    SquareTube,
+    Angle,
 };
+
+// The shape at a position of the shape list; Rectangular for one outside it.
+BarShape shapeAt(int position);
 
 // Text1(0) to Text1(3) hold the dimensions, Text1(4) the price per pound.
 inline constexpr int kDimensionFields = 4;
@@ -37,14 +42,14 @@ struct ShapeInput {
 };
 
 // The fields a shape uses, in field order; field 0 is always one of them.
-std::vector<ShapeInput> shapeInputs(int shape);
+std::vector<ShapeInput> shapeInputs(BarShape shape);
 
 // The volume of one bar in cubic inches, the dimensions given by field index.
-float barVolume(int shape, const Dimensions& dims);
+float barVolume(BarShape shape, const Dimensions& dims);
 
 // Why the dimensions give no bar (a wall thicker than the section allows); empty
 // when they are fine.
-std::string wallProblem(int shape, const Dimensions& dims);
+std::string wallProblem(BarShape shape, const Dimensions& dims);
 
 struct WeightResult {
     bool ran = false;    // false: no material to weigh, nothing changes
@@ -58,7 +63,38 @@ struct WeightResult {
 
 // Weighs one bar: the shape's dimensions from the fields, the density of the chosen
 // material (none when the table is empty) and the price per pound in Text1(4).
-WeightResult calcWeight(int shape, const WeightFields& fields,
+WeightResult calcWeight(BarShape shape, const WeightFields& fields,
                         std::optional<std::string_view> densityText);
+
+// The weight calculator behind its window: it keeps the materials and their densities
+// and the shape the fields are laid out for, and answers each act with what the window
+// shows.
+class BarWeightCalculator {
+public:
+    // One entry of the density table: the material's name and its pounds per cubic inch.
+    struct Material {
+        std::string name;
+        std::string density;
+    };
+
+    // The lists as the window opens: every shape, Rectangular chosen; every material,
+    // the first chosen.
+    Reply start(std::vector<Material> materials);
+    // A field was entered or left; leaving the price per pound weighs the bar of the
+    // material and shape the lists show.
+    Reply enter(int field) const;
+    Reply leave(int field, const WeightFields& texts, int material, int shape) const;
+    // The shape list was left: the fields its shape uses, with their captions, and the
+    // first of them takes the focus.
+    Reply leaveShapeList(int shape);
+    Reply calculate(const WeightFields& texts, int material, int shape) const;
+    Reply clear() const;
+
+    BarShape shape() const { return shape_; }
+
+private:
+    std::vector<Material> materials_;
+    BarShape shape_ = BarShape::Rectangular;
+};
 
 } // namespace qm

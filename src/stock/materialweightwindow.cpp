@@ -1,9 +1,9 @@
 #include "stock/materialweightwindow.h"
 
-#include "stock/materialweight.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/widgets.h"
 
 #include <QComboBox>
@@ -52,27 +52,20 @@ void MaterialWeightWindow::buildFields() {
         grid->addWidget(fields_[i], kFirstFieldRow + i, 1);
         auto* field = new EntryField(fields_[i], captions_[i]);
         field->evaluated();
-        QLabel* caption = captions_[i];
-        field->afterEnter([caption] { setBold(caption, true); });
-        const bool price = i == kPriceField;
-        field->afterLeave([this, caption, price] {
-            setBold(caption, false);
-            if (price)
-                calc();
+        field->afterEnter([this, i] { apply(calc_.enter(i)); });
+        field->afterLeave([this, i] {
+            apply(calc_.leave(i, texts(), materials_->currentIndex(), shapes_->currentIndex()));
         });
     }
     captions_[3]->hide();
     fields_[3]->hide();
 
-    weight_ = makeLabel(this, arrayName("Label2", 0), kBlankResult);
-    volume_ = makeLabel(this, arrayName("Label2", 1), kBlankResult);
-    cost_ = makeLabel(this, "Label3", kBlankResult);
     grid->addWidget(makeLabel(this, arrayName("Label1", 7), "Weight : "), kFirstResultRow, 0);
-    grid->addWidget(weight_, kFirstResultRow, 1);
+    grid->addWidget(makeLabel(this, arrayName("Label2", 0), kBlankResult), kFirstResultRow, 1);
     grid->addWidget(makeLabel(this, arrayName("Label1", 8), "Volume : "), kFirstResultRow + 1, 0);
-    grid->addWidget(volume_, kFirstResultRow + 1, 1);
+    grid->addWidget(makeLabel(this, arrayName("Label2", 1), kBlankResult), kFirstResultRow + 1, 1);
     grid->addWidget(makeLabel(this, "Label4", "Bar Cost : "), kFirstResultRow + 2, 0);
-    grid->addWidget(cost_, kFirstResultRow + 2, 1);
+    grid->addWidget(makeLabel(this, "Label3", kBlankResult), kFirstResultRow + 2, 1);
 
     QPushButton* clear = makeButton(this, "cmdclear", "&Clear");
     QPushButton* close = makeButton(this, "cmdclose", "C&lose");
@@ -80,18 +73,15 @@ void MaterialWeightWindow::buildFields() {
     buttons->addWidget(clear);
     buttons->addWidget(close);
     grid->addLayout(buttons, kFirstResultRow + 3, 0, 1, 3);
-    connect(clear, &QPushButton::clicked, this, &MaterialWeightWindow::clear);
+    connect(clear, &QPushButton::clicked, this, [this] { apply(calc_.clear()); });
     connect(close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
 void MaterialWeightWindow::fillLists() {
-    for (const std::string& name : shapeNames())
-        shapes_->addItem(QString::fromStdString(name));
-    shapes_->setCurrentIndex(kRectangular);
-    table_ = loadTable(services(), "Mat_Weight.Dat", 2);
-    for (const Record& record : table_.records)
-        materials_->addItem(QString::fromStdString(record[0]));
-    materials_->setCurrentIndex(table_.records.empty() ? -1 : 0);
+    std::vector<BarWeightCalculator::Material> materials;
+    for (const Record& record : loadTable(services(), "Mat_Weight.Dat", 2).records)
+        materials.push_back({record[0], record[1]});
+    apply(calc_.start(std::move(materials)));
 }
 
 // The choice of shape takes effect when its list is left, and the first dimension
@@ -100,9 +90,11 @@ bool MaterialWeightWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == shapes_ && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            applyShapeLayout();
-            if (isVisible())
-                fields_[0]->setFocus(Qt::OtherFocusReason);
+            Reply reply = calc_.leaveShapeList(shapes_->currentIndex());
+            // A window going out of sight takes the list's focus with it.
+            if (!isVisible())
+                reply.focus.clear();
+            apply(reply);
         }
     }
     return CalculatorWindow::eventFilter(watched, event);
@@ -118,46 +110,11 @@ bool MaterialWeightWindow::windowKeyPress(QKeyEvent* event) {
     return true;
 }
 
-void MaterialWeightWindow::applyShapeLayout() {
-    const std::vector<ShapeInput> inputs = shapeInputs(shapes_->currentIndex());
-    for (int i = 1; i < kDimensionFields; ++i) {
-        captions_[i]->hide();
-        fields_[i]->hide();
-    }
-    for (const ShapeInput& input : inputs) {
-        captions_[input.field]->setText(QString::fromStdString(input.caption));
-        captions_[input.field]->show();
-        fields_[input.field]->show();
-    }
-}
-
-void MaterialWeightWindow::calc() {
-    const int material = materials_->currentIndex();
-    std::optional<std::string_view> density;
-    if (material >= 0 && material < static_cast<int>(table_.records.size()))
-        density = table_.records[material][1];
+WeightFields MaterialWeightWindow::texts() const {
     WeightFields texts;
-    for (int i = 0; i < 5; ++i)
-        texts[i] = fields_[i]->text().toStdString();
-    const WeightResult result = calcWeight(shapes_->currentIndex(), texts, density);
-    if (!result.ran)
-        return;
-    if (!result.message.empty())
-        services().message(QString::fromStdString(result.message), "Wait a Minute !",
-                           Services::Buttons::Ok, Services::Icon::Warning);
-    weight_->setText(QString::fromStdString(result.weight));
-    volume_->setText(QString::fromStdString(result.volume));
-    cost_->setText(QString::fromStdString(result.cost));
-    for (int i = 0; i < 5; ++i)
-        fields_[i]->setText(QString::fromStdString(result.fields[i]));
-}
-
-void MaterialWeightWindow::clear() {
-    for (QLineEdit* field : fields_)
-        field->clear();
-    for (QLabel* label : {weight_, volume_, cost_})
-        label->setText(kBlankResult);
-    fields_[0]->setFocus(Qt::OtherFocusReason);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = textOf(fields_[i]);
+    return texts;
 }
 
 } // namespace qm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/datafile.h"
+#include "stock/materialweight.h"
 #include "ui/calculatorwindow.h"
 
 #include <array>
@@ -25,18 +25,13 @@ protected:
 private:
     void buildFields();
     void fillLists();
-    void applyShapeLayout();
-    void calc();
-    void clear();
+    WeightFields texts() const;
 
-    DataTable table_;
+    BarWeightCalculator calc_;
     QComboBox* materials_;
     QComboBox* shapes_;
     std::array<QLineEdit*, 5> fields_{};
     std::array<QLabel*, 5> captions_{};
-    QLabel* weight_;
-    QLabel* volume_;
-    QLabel* cost_;
 };
 
 } // namespace qm

@@ -3,7 +3,6 @@
 #include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "stock/money.h"
-#include "common/numberformat.h"
 
 #include <cmath>
 #include <cstdint>
@@ -134,6 +133,52 @@ Report barsReport(const std::vector<BarRow>& rows, const std::string& column6Hea
         report.at(112, row[kPerBarColumn]).endLine();
     }
     return report.endDoc();
+}
+
+const char* BarsCalculator::column6Header() const {
+    return column6_ == BarsColumn6::Bars ? kBarsHeader : kTotalLengthHeader;
+}
+
+Reply BarsCalculator::showColumn6(BarsColumn6 shown) {
+    column6_ = shown;
+    return Reply().text("cmdtotallength",
+                        shown == BarsColumn6::Bars ? kTotalLengthHeader : kBarsHeader);
+}
+
+Reply BarsCalculator::calculate(const BarJobs& typed) {
+    jobs_ = typed;
+    for (std::size_t job = 0; job < jobs_.size(); ++job) {
+        const auto calculated = calcBarRow(typed[job]);
+        if (!calculated)
+            continue;
+        jobs_[job] = *calculated;
+        keptBars_[job] = (*calculated)[kBarsColumn];
+    }
+    return showColumn6(BarsColumn6::Bars).enable("cmdprint").enable("cmdtotallength");
+}
+
+Reply BarsCalculator::toggleColumn6(const BarJobs& typed) {
+    const bool showTotals = column6_ == BarsColumn6::Bars;
+    jobs_ = typed;
+    for (std::size_t job = 0; job < jobs_.size(); ++job) {
+        const auto total = totalLengthText(typed[job]);
+        if (total)
+            jobs_[job][kBarsColumn] = showTotals ? *total : keptBars_[job];
+    }
+    return showColumn6(showTotals ? BarsColumn6::TotalLength : BarsColumn6::Bars);
+}
+
+Reply BarsCalculator::clear() {
+    jobs_ = {};
+    keptBars_ = {};
+    return showColumn6(BarsColumn6::Bars)
+        .enable("cmdprint", false)
+        .enable("cmdtotallength", false)
+        .focusOn("fgMaterial");
+}
+
+Report BarsCalculator::report(const BarJobs& typed, bool metric) const {
+    return barsReport(std::vector<BarRow>(typed.begin(), typed.end()), column6Header(), metric);
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <array>
@@ -63,5 +64,36 @@ GridCell cellAfterEdit(GridCell cell);
 
 // The printed plan: every job row, column 6 under its current heading.
 Report barsReport(const std::vector<BarRow>& rows, const std::string& column6Header, bool metric);
+
+// The job rows of the grid, rows 1 to 10 in order.
+using BarJobs = std::array<BarRow, kLastJobRow - kFirstJobRow + 1>;
+
+// What column 6 of the grid shows.
+enum class BarsColumn6 { Bars, TotalLength };
+
+// The number-of-bars calculator behind its window: it keeps what column 6 shows, the
+// counts of bars the last Calc gave (for the way back from Total Length) and the job
+// rows as the grid is to show them after each act.
+class BarsCalculator {
+public:
+    // Calc: every job worked out, the counts under their own heading again.
+    Reply calculate(const BarJobs& typed);
+    // The Total Length button: column 6 turns between total lengths and counts of bars.
+    Reply toggleColumn6(const BarJobs& typed);
+    Reply clear();
+
+    BarsColumn6 column6() const { return column6_; }
+    // Column 6's heading; the button offers the other one.
+    const char* column6Header() const;
+    const BarJobs& jobs() const { return jobs_; }
+    Report report(const BarJobs& typed, bool metric) const;
+
+private:
+    Reply showColumn6(BarsColumn6 shown);
+
+    BarsColumn6 column6_ = BarsColumn6::Bars;
+    BarJobs jobs_{};
+    std::array<std::string, kLastJobRow - kFirstJobRow + 1> keptBars_{};
+};
 
 } // namespace qm

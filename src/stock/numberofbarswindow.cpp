@@ -3,6 +3,7 @@
 #include "ui/celleditor.h"
 #include "ui/flexgrid.h"
 #include "ui/reportframe.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -32,28 +33,35 @@ NumberOfBarsWindow::NumberOfBarsWindow(WindowContext context)
                             "6m = 6,000");
     metric_ = new QCheckBox("Metric", this);
     metric_->setObjectName("Check1");
-    calc_ = makeButton(this, "cmdcalc", "Ca&lc");
-    totalLength_ = makeButton(this, "cmdtotallength", kTotalLengthHeader);
-    print_ = makeButton(this, "cmdprint", "&Print");
+    QPushButton* calc = makeButton(this, "cmdcalc", "Ca&lc");
+    QPushButton* totalLength = makeButton(this, "cmdtotallength", kTotalLengthHeader);
+    QPushButton* print = makeButton(this, "cmdprint", "&Print");
     QPushButton* clear = makeButton(this, "cmdclear", "&Clear");
     QPushButton* close = makeButton(this, "cmdclose", "Clo&se");
-    totalLength_->setEnabled(false);
-    print_->setEnabled(false);
+    totalLength->setEnabled(false);
+    print->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(metric_);
     buttons->addStretch();
-    for (QPushButton* button : {calc_, totalLength_, print_, clear, close})
+    for (QPushButton* button : {calc, totalLength, print, clear, close})
         buttons->addWidget(button);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid_);
     layout->addWidget(label);
     layout->addLayout(buttons);
 
-    connect(calc_, &QPushButton::clicked, this, &NumberOfBarsWindow::calc);
-    connect(totalLength_, &QPushButton::clicked, this, &NumberOfBarsWindow::toggleTotalLength);
-    connect(print_, &QPushButton::clicked, this, &NumberOfBarsWindow::print);
-    connect(clear, &QPushButton::clicked, this, &NumberOfBarsWindow::clear);
+    connect(calc, &QPushButton::clicked, this, [this] { showReply(calc_.calculate(jobs())); });
+    connect(totalLength, &QPushButton::clicked, this,
+            [this] { showReply(calc_.toggleColumn6(jobs())); });
+    connect(print, &QPushButton::clicked, this, [this] {
+        printWithConfirmation(services(),
+                              [this] { return calc_.report(jobs(), metric_->isChecked()); });
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        showReply(calc_.clear());
+        grid_->setCurrentCell(kFirstJobRow, kMaterialColumn);
+    });
     connect(close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
@@ -91,67 +99,23 @@ void NumberOfBarsWindow::buildGrid() {
     });
 }
 
-BarRow NumberOfBarsWindow::rowAt(int row) const {
-    BarRow cells;
-    for (int column = 0; column < kBarGridColumns; ++column)
-        cells[column] = grid_->text(row, column).toStdString();
-    return cells;
-}
-
-void NumberOfBarsWindow::showRow(int row, const BarRow& cells) {
-    for (int column = kMaterialColumn; column < kBarGridColumns; ++column)
-        grid_->setText(row, column, QString::fromStdString(cells[column]));
-}
-
-void NumberOfBarsWindow::setColumn6Header(const QString& header) {
-    grid_->setText(0, kBarsColumn, header);
-    totalLength_->setText(header == kBarsHeader ? kTotalLengthHeader : kBarsHeader);
-}
-
-void NumberOfBarsWindow::calc() {
-    // The counts go back under their own heading, whatever column 6 showed before.
-    setColumn6Header(kBarsHeader);
-    for (int row = kFirstJobRow; row <= kLastJobRow; ++row) {
-        const auto calculated = calcBarRow(rowAt(row));
-        if (!calculated)
-            continue;
-        showRow(row, *calculated);
-        keptBars_[row] = (*calculated)[kBarsColumn];
-    }
-    print_->setEnabled(true);
-    totalLength_->setEnabled(true);
-}
-
-void NumberOfBarsWindow::toggleTotalLength() {
-    const bool showTotals = totalLength_->text() == kTotalLengthHeader;
-    for (int row = kFirstJobRow; row <= kLastJobRow; ++row) {
-        const auto total = totalLengthText(rowAt(row));
-        if (!total)
-            continue;
-        const std::string& text = showTotals ? *total : keptBars_[row];
-        grid_->setText(row, kBarsColumn, QString::fromStdString(text));
-    }
-    setColumn6Header(showTotals ? kTotalLengthHeader : kBarsHeader);
-}
-
-void NumberOfBarsWindow::clear() {
-    print_->setEnabled(false);
-    totalLength_->setEnabled(false);
-    setColumn6Header(kBarsHeader);
-    keptBars_ = {};
+BarJobs NumberOfBarsWindow::jobs() const {
+    BarJobs jobs;
     for (int row = kFirstJobRow; row <= kLastJobRow; ++row)
-        showRow(row, BarRow{});
-    grid_->setFocus(Qt::OtherFocusReason);
-    grid_->setCurrentCell(kFirstJobRow, kMaterialColumn);
+        for (int column = 0; column < kBarGridColumns; ++column)
+            jobs[static_cast<std::size_t>(row - kFirstJobRow)][static_cast<std::size_t>(column)] =
+                grid_->text(row, column).toStdString();
+    return jobs;
 }
 
-void NumberOfBarsWindow::print() {
-    printWithConfirmation(services(), [this] {
-        std::vector<BarRow> rows;
-        for (int row = kFirstJobRow; row <= kLastJobRow; ++row)
-            rows.push_back(rowAt(row));
-        return barsReport(rows, grid_->text(0, kBarsColumn).toStdString(), metric_->isChecked());
-    });
+void NumberOfBarsWindow::showReply(const Reply& reply) {
+    grid_->setText(0, kBarsColumn, calc_.column6Header());
+    for (int row = kFirstJobRow; row <= kLastJobRow; ++row) {
+        const BarRow& cells = calc_.jobs()[static_cast<std::size_t>(row - kFirstJobRow)];
+        for (int column = kMaterialColumn; column < kBarGridColumns; ++column)
+            grid_->setText(row, column, qs(cells[static_cast<std::size_t>(column)]));
+    }
+    apply(reply);
 }
 
 } // namespace qm

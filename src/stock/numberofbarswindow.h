@@ -3,11 +3,7 @@
 #include "stock/numberofbars.h"
 #include "ui/calculatorwindow.h"
 
-#include <array>
-#include <string>
-
 class QCheckBox;
-class QPushButton;
 
 namespace qm {
 
@@ -23,23 +19,15 @@ public:
 
 private:
     void buildGrid();
-    void calc();
-    void toggleTotalLength();
-    void clear();
-    void print();
+    // Shows the calculator's answer, then the job rows and heading it now holds.
+    void showReply(const Reply& reply);
 
-    BarRow rowAt(int row) const;
-    void showRow(int row, const BarRow& cells);
-    void setColumn6Header(const QString& header);
+    BarJobs jobs() const;
 
+    BarsCalculator calc_;
     FlexGrid* grid_;
     CellEditor* editor_;
-    QPushButton* calc_;
-    QPushButton* totalLength_;
-    QPushButton* print_;
     QCheckBox* metric_;
-    // Column 6 as the last Calc left it, for the way back from Total Length.
-    std::array<std::string, kBarGridRows> keptBars_{};
 };
 
 } // namespace qm

@@ -151,5 +151,113 @@ TEST(MaterialEditor, DeleteLeavesTheOtherRecordsInOrder) {
     EXPECT_EQ(editor.countText(), " 3 ");
 }
 
+TEST(MaterialEditor, LoadingListsTheTableAndShowsTheFirstEntryLocked) {
+    MaterialEditor editor;
+    const Reply reply = editor.loaded(kTable, "Mat_SF.Dat");
+    EXPECT_EQ(*reply.itemsOf("Combo1"),
+              (std::vector<std::string>{"Carbon Steel", "Aluminium", "Brass"}));
+    EXPECT_EQ(*reply.chosenOf("Combo1"), 0);
+    EXPECT_EQ(*reply.textOf("Text1(0)"), "1018");
+    EXPECT_EQ(*reply.textOf("Text1(5)"), "Low carbon");
+    EXPECT_EQ(*reply.textOf("Label2"), " 3 ");
+    EXPECT_TRUE(*reply.enabledOf("cmdedit"));
+    EXPECT_TRUE(*reply.enabledOf("cmdDelete"));
+    EXPECT_FALSE(*reply.enabledOf("cmdSave"));
+    EXPECT_TRUE(editor.browsing());
+    EXPECT_EQ(editor.source(), "Mat_SF.Dat");
+
+    const Reply empty = MaterialEditor().loaded({}, {});
+    EXPECT_EQ(empty.chosenOf("Combo1"), nullptr);
+    EXPECT_FALSE(*empty.enabledOf("cmdedit"));
+    EXPECT_FALSE(*empty.enabledOf("cmdDelete"));
+    EXPECT_TRUE(*empty.enabledOf("cmdNew"));
+}
+
+struct ButtonCase {
+    const char* what;
+    bool addNew;
+    MaterialEditor::Mode mode;
+    bool emptiesFields;
+};
+
+TEST(MaterialEditor, EditAndNewOpenTheFieldsAndGoToTheList) {
+    const ButtonCase cases[] = {
+        {"Edit...", false, MaterialEditor::Mode::Editing, false},
+        {"New...", true, MaterialEditor::Mode::Adding, true},
+    };
+    for (const ButtonCase& c : cases) {
+        MaterialEditor editor;
+        editor.loaded(kTable, {});
+        const Reply reply = c.addNew ? editor.addNew() : editor.edit(1);
+        EXPECT_EQ(editor.mode(), c.mode) << c.what;
+        EXPECT_FALSE(editor.browsing()) << c.what;
+        EXPECT_TRUE(*reply.enabledOf("cmdSave")) << c.what;
+        EXPECT_FALSE(*reply.enabledOf("cmdNew")) << c.what;
+        EXPECT_EQ(reply.focus, "Combo1") << c.what;
+        EXPECT_EQ(reply.textOf("Text1(0)") != nullptr, c.emptiesFields) << c.what;
+        if (c.emptiesFields) {
+            EXPECT_EQ(*reply.textOf("Combo1"), "") << c.what;
+            EXPECT_EQ(*reply.textOf("Text1(5)"), "") << c.what;
+        }
+    }
+}
+
+TEST(MaterialEditor, LeftFieldsAreTidied) {
+    const MaterialEditor editor = loaded();
+    EXPECT_EQ(*editor.leaveField(0, "  1018 ").textOf("Text1(0)"), "1018");
+    EXPECT_EQ(*editor.leaveField(1, "110").textOf("Text1(1)"), " 110.0000 ");
+    EXPECT_EQ(*editor.leaveList(" Brass  ").textOf("Combo1"), "Brass");
+    // The notes are written back only when tidying changed them; leaving them offers Save.
+    Reply notes = editor.leaveField(5, "Use mist");
+    EXPECT_EQ(notes.textOf("Text1(5)"), nullptr);
+    EXPECT_TRUE(*notes.enabledOf("cmdSave"));
+    notes = editor.leaveField(5, " Use mist ");
+    EXPECT_EQ(*notes.textOf("Text1(5)"), "Use mist");
+}
+
+TEST(MaterialEditor, TheQuestionsAndTheRefusal) {
+    MaterialEditor editor = loaded();
+    const Reply remove = editor.askDelete(2);
+    ASSERT_TRUE(remove.message);
+    EXPECT_EQ(remove.message->text, " Delete Brass C360 From The Material File ? ");
+    EXPECT_EQ(remove.message->title, "Wait Just a Minute !");
+    EXPECT_EQ(remove.message->buttons, Message::Buttons::YesNo);
+    EXPECT_EQ(remove.message->icon, Message::Icon::Question);
+    EXPECT_FALSE(editor.askDelete(3).message);
+    EXPECT_FALSE(editor.askDelete(-1).message);
+
+    const Reply refused = MaterialEditor::refusal(editor.planSave(kTable[0]));
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->text, kMustClickEditOrNew);
+    EXPECT_EQ(refused.message->title, "Wait a Minute !");
+    EXPECT_EQ(refused.message->buttons, Message::Buttons::Ok);
+
+    EXPECT_FALSE(editor.closing(kTable[0]).message); // browsing: nothing to lose
+    editor.edit(0);
+    EXPECT_FALSE(editor.closing(kTable[0]).message);
+    MaterialRecord changed = kTable[0];
+    changed.Grade = "1020";
+    const Reply closing = editor.closing(changed);
+    ASSERT_TRUE(closing.message);
+    EXPECT_EQ(closing.message->text, kDataChanged);
+    EXPECT_EQ(closing.message->title, "Wait Just a Minute !");
+    EXPECT_EQ(closing.message->buttons, Message::Buttons::YesNo);
+}
+
+TEST(MaterialEditor, ChoosingAnEntryShowsItsRecord) {
+    MaterialEditor editor = loaded();
+    const Reply reply = editor.choose(1);
+    EXPECT_EQ(*reply.textOf("Text1(0)"), "6061-T6");
+    EXPECT_EQ(*reply.textOf("Text1(4)"), "0.0045");
+    EXPECT_EQ(*reply.textOf("Text1(5)"), "Use mist");
+    EXPECT_TRUE(editor.choose(3).texts.empty());
+}
+
+TEST(MaterialEditor, TheWindowIsPlacedOnlyWhenFirstShown) {
+    MaterialEditor editor;
+    EXPECT_TRUE(editor.firstShowing());
+    EXPECT_FALSE(editor.firstShowing());
+}
+
 } // namespace
 } // namespace qm

@@ -111,5 +111,92 @@ TEST(BarsReport, LandscapeJobsOnlyNoPageBreak) {
               pad4 + "Dimensions are in Millimetres");
 }
 
+BarJobs twoJobs() {
+    BarJobs jobs{};
+    jobs[0] = job("Steel", "10", "0.125", "25", "144");
+    jobs[2] = job("Brass", "100", "3", "10", "6,000");
+    return jobs;
+}
+
+TEST(BarsCalculator, CalcWorksOutEveryJobAndEnablesTheButtons) {
+    BarsCalculator calc;
+    const Reply reply = calc.calculate(twoJobs());
+    EXPECT_EQ(calc.jobs()[0][kBarsColumn], "1.8");
+    EXPECT_EQ(calc.jobs()[2][kBarsColumn], ".2");
+    EXPECT_EQ(calc.jobs()[1], BarRow{}); // no job: left as typed
+    EXPECT_EQ(calc.column6(), BarsColumn6::Bars);
+    EXPECT_STREQ(calc.column6Header(), "# of Bars");
+    EXPECT_EQ(*reply.textOf("cmdtotallength"), "Total Length");
+    EXPECT_TRUE(*reply.enabledOf("cmdprint"));
+    EXPECT_TRUE(*reply.enabledOf("cmdtotallength"));
+    EXPECT_TRUE(reply.focus.empty());
+}
+
+struct ToggleCase {
+    const char* what;
+    int clicks;
+    BarsColumn6 shown;
+    const char* header;
+    const char* button;
+    const char* column6; // the first job's column 6
+};
+
+TEST(BarsCalculator, TotalLengthTurnsColumn6AndBack) {
+    const ToggleCase cases[] = {
+        {"once: totals", 1, BarsColumn6::TotalLength, "Total Length", "# of Bars", " 253.13 "},
+        {"twice: the counts Calc gave", 2, BarsColumn6::Bars, "# of Bars", "Total Length", "1.8"},
+        {"three times", 3, BarsColumn6::TotalLength, "Total Length", "# of Bars", " 253.13 "},
+    };
+    for (const ToggleCase& c : cases) {
+        BarsCalculator calc;
+        calc.calculate(twoJobs());
+        Reply reply;
+        for (int i = 0; i < c.clicks; ++i)
+            reply = calc.toggleColumn6(calc.jobs());
+        EXPECT_EQ(calc.column6(), c.shown) << c.what;
+        EXPECT_STREQ(calc.column6Header(), c.header) << c.what;
+        EXPECT_EQ(*reply.textOf("cmdtotallength"), c.button) << c.what;
+        EXPECT_EQ(calc.jobs()[0][kBarsColumn], c.column6) << c.what;
+    }
+}
+
+TEST(BarsCalculator, CalcAfterTotalsShowsCountsAgain) {
+    BarsCalculator calc;
+    calc.calculate(twoJobs());
+    calc.toggleColumn6(calc.jobs());
+    calc.calculate(calc.jobs());
+    EXPECT_EQ(calc.column6(), BarsColumn6::Bars);
+    EXPECT_EQ(calc.jobs()[0][kBarsColumn], "1.8");
+}
+
+TEST(BarsCalculator, ClearEmptiesTheJobsAndGoesToTheGrid) {
+    BarsCalculator calc;
+    calc.calculate(twoJobs());
+    calc.toggleColumn6(calc.jobs());
+    const Reply reply = calc.clear();
+    EXPECT_EQ(calc.jobs(), BarJobs{});
+    EXPECT_EQ(calc.column6(), BarsColumn6::Bars);
+    EXPECT_FALSE(*reply.enabledOf("cmdprint"));
+    EXPECT_FALSE(*reply.enabledOf("cmdtotallength"));
+    EXPECT_EQ(reply.focus, "fgMaterial");
+    // The way back from totals has nothing kept once cleared.
+    BarJobs typed = twoJobs();
+    typed[0][kBarsColumn] = "9.9";
+    calc.toggleColumn6(typed);
+    calc.toggleColumn6(calc.jobs());
+    EXPECT_EQ(calc.jobs()[0][kBarsColumn], "");
+}
+
+TEST(BarsCalculator, TheReportHeadsColumn6AsShown) {
+    BarsCalculator calc;
+    calc.calculate(twoJobs());
+    calc.toggleColumn6(calc.jobs());
+    const std::vector<std::string> lines = transcript(calc.report(calc.jobs(), true));
+    ASSERT_GT(lines.size(), 8u);
+    EXPECT_EQ(lines[6], std::string(4, ' ') + "Dimensions are in Millimetres");
+    EXPECT_NE(lines[8].find("Total Length"), std::string::npos) << lines[8];
+    EXPECT_EQ(lines[8].find("# of Bars"), std::string::npos) << lines[8];
+}
+
 } // namespace
 } // namespace qm

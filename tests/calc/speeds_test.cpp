@@ -10,13 +10,29 @@ namespace {
 
 const MaterialRecord kSteel{"Carbon Steel", "1018", "110", "0.004", "90", "0.003", "Low carbon"};
 
-// Types the entries into the six fields, as the user leaves them filled in.
-SpeedsFeeds typed(std::vector<std::string> entries) {
+// The six fields as the user leaves them filled in.
+SpeedsFeeds::Texts typed(std::vector<std::string> entries) {
+    SpeedsFeeds::Texts texts;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        texts[i] = entries[i];
+    return texts;
+}
+
+// A calculator working the fields alone, as "Calcs Only" does.
+SpeedsFeeds calcsOnly() {
     SpeedsFeeds calc;
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-        calc.setText(i, entries[i]);
+    calc.chooseMode(SpeedsMode::CalcsOnly);
     return calc;
 }
+
+// Where a reply sends the focus, named as the window's controls are.
+namespace focus {
+constexpr const char* Unchanged = "";
+constexpr const char* SfmField = "Text1(4)";
+constexpr const char* ChipField = "Text1(5)";
+constexpr const char* Clear = "cmdclear";
+constexpr const char* Grid = "gdmat";
+} // namespace focus
 
 std::vector<std::string> texts(const SpeedsFeeds& calc) {
     std::vector<std::string> out;
@@ -29,7 +45,7 @@ struct LeaveCase {
     const char* name;
     std::vector<std::string> entries;
     int field;
-    SpeedsFocus focus;
+    std::string focus;
     std::vector<std::string> shown;
 };
 
@@ -37,111 +53,108 @@ class Leave : public testing::TestWithParam<LeaveCase> {};
 
 TEST_P(Leave, ComputesWhatTheFieldAsksFor) {
     const LeaveCase& c = GetParam();
-    SpeedsFeeds calc = typed(c.entries);
-    EXPECT_EQ(calc.leave(c.field, false), c.focus);
+    SpeedsFeeds calc = calcsOnly();
+    EXPECT_EQ(calc.leave(c.field, typed(c.entries)).focus, c.focus);
     EXPECT_EQ(texts(calc), c.shown);
-    EXPECT_EQ(calc.locked(), c.focus == SpeedsFocus::Clear);
+    EXPECT_EQ(calc.locked(), c.focus == focus::Clear);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Leave,
-    testing::Values(LeaveCase{"DiameterIsEvaluated",
-                              {"2+1/8"},
-                              0,
-                              SpeedsFocus::Unchanged,
-                              {"2.125", "", "", "", "", ""}},
-                    LeaveCase{"SpeedIsEvaluated",
-                              {"", "", "500*2"},
-                              2,
-                              SpeedsFocus::Unchanged,
-                              {"", "", "1000", "", "", ""}},
-                    LeaveCase{"TeethAreCutToWholeNumbers",
-                              {"", "4.7"},
-                              1,
-                              SpeedsFocus::Unchanged,
-                              {"", "4", "", "", "", ""}},
-                    LeaveCase{"TeethShowTheirLeadingWholeNumber",
-                              {"", "3 flutes"},
-                              1,
-                              SpeedsFocus::Unchanged,
-                              {"", "3", "", "", "", ""}},
-                    LeaveCase{"TeethThatAreNoNumberShowZero",
-                              {"", "four"},
-                              1,
-                              SpeedsFocus::Unchanged,
-                              {"", "0", "", "", "", ""}},
-                    LeaveCase{"TeethLeftEmptyStayEmpty",
-                              {"", " "},
-                              1,
-                              SpeedsFocus::Unchanged,
-                              {"", " ", "", "", "", ""}},
-                    LeaveCase{"FeedGivesChipAndSurfaceSpeed",
-                              {"2", "4", "1000", "16"},
-                              3,
-                              SpeedsFocus::Clear,
-                              {" 2.0000 ", "4", " 1,000.00 ", " 16.00 ", " 520.00 ", " 0.0040 "}},
-                    LeaveCase{"FeedWithoutSpeedGoesToSurfaceSpeed",
-                              {"2", "4", "", "16"},
-                              3,
-                              SpeedsFocus::SfmField,
-                              {"2", "4", "", "16", "", ""}},
-                    LeaveCase{"SpeedWithoutFeedStays",
-                              {"2", "4", "1000", ""},
-                              3,
-                              SpeedsFocus::Unchanged,
-                              {"2", "4", "1000", "", "", ""}},
-                    LeaveCase{"SurfaceSpeedAndFeedGiveSpeed",
-                              {"0.5", "2", "", "10", "100"},
-                              4,
-                              SpeedsFocus::Clear,
-                              {" 0.5000 ", "2", " 764.00 ", " 10.00 ", " 100.00 ", " 0.0065 "}},
-                    LeaveCase{"SurfaceSpeedWithoutFeedGoesToChip",
-                              {"0.5", "2", "", "", "100"},
-                              4,
-                              SpeedsFocus::ChipField,
-                              {"0.5", "2", "", "", "100", ""}},
-                    LeaveCase{"ChipWithSurfaceSpeed",
-                              {"0.5", "2", "", "", "100", "0.002"},
-                              5,
-                              SpeedsFocus::Clear,
-                              {" 0.5000 ", "2", " 764.00 ", " 3.06 ", " 100.00 ", " 0.0020 "}},
-                    LeaveCase{"ChipWithSpeed",
-                              {"1", "3", "500", "", "", "0.003"},
-                              5,
-                              SpeedsFocus::Clear,
-                              {" 1.0000 ", "3", " 500.00 ", " 4.50 ", " 130.00 ", " 0.0030 "}},
-                    // A division by zero leaves the value it would have given empty.
-                    LeaveCase{"NoTeethNoChip",
-                              {"2", "0", "1000", "16"},
-                              3,
-                              SpeedsFocus::Clear,
-                              {" 2.0000 ", "0", " 1,000.00 ", " 16.00 ", " 520.00 ", ""}},
-                    LeaveCase{"NoDiameterNoSpeed",
-                              {"0", "4", "", "16", "500"},
-                              4,
-                              SpeedsFocus::Clear,
-                              {" 0.0000 ", "4", "", " 16.00 ", " 500.00 ", ""}}),
+    testing::Values(
+        LeaveCase{
+            "DiameterIsEvaluated", {"2+1/8"}, 0, focus::Unchanged, {"2.125", "", "", "", "", ""}},
+        LeaveCase{"SpeedIsEvaluated",
+                  {"", "", "500*2"},
+                  2,
+                  focus::Unchanged,
+                  {"", "", "1000", "", "", ""}},
+        LeaveCase{"TeethAreCutToWholeNumbers",
+                  {"", "4.7"},
+                  1,
+                  focus::Unchanged,
+                  {"", "4", "", "", "", ""}},
+        LeaveCase{"TeethShowTheirLeadingWholeNumber",
+                  {"", "3 flutes"},
+                  1,
+                  focus::Unchanged,
+                  {"", "3", "", "", "", ""}},
+        LeaveCase{"TeethThatAreNoNumberShowZero",
+                  {"", "four"},
+                  1,
+                  focus::Unchanged,
+                  {"", "0", "", "", "", ""}},
+        LeaveCase{
+            "TeethLeftEmptyStayEmpty", {"", " "}, 1, focus::Unchanged, {"", " ", "", "", "", ""}},
+        LeaveCase{"FeedGivesChipAndSurfaceSpeed",
+                  {"2", "4", "1000", "16"},
+                  3,
+                  focus::Clear,
+                  {" 2.0000 ", "4", " 1,000.00 ", " 16.00 ", " 520.00 ", " 0.0040 "}},
+        LeaveCase{"FeedWithoutSpeedGoesToSurfaceSpeed",
+                  {"2", "4", "", "16"},
+                  3,
+                  focus::SfmField,
+                  {"2", "4", "", "16", "", ""}},
+        LeaveCase{"SpeedWithoutFeedStays",
+                  {"2", "4", "1000", ""},
+                  3,
+                  focus::Unchanged,
+                  {"2", "4", "1000", "", "", ""}},
+        LeaveCase{"SurfaceSpeedAndFeedGiveSpeed",
+                  {"0.5", "2", "", "10", "100"},
+                  4,
+                  focus::Clear,
+                  {" 0.5000 ", "2", " 764.00 ", " 10.00 ", " 100.00 ", " 0.0065 "}},
+        LeaveCase{"SurfaceSpeedWithoutFeedGoesToChip",
+                  {"0.5", "2", "", "", "100"},
+                  4,
+                  focus::ChipField,
+                  {"0.5", "2", "", "", "100", ""}},
+        LeaveCase{"ChipWithSurfaceSpeed",
+                  {"0.5", "2", "", "", "100", "0.002"},
+                  5,
+                  focus::Clear,
+                  {" 0.5000 ", "2", " 764.00 ", " 3.06 ", " 100.00 ", " 0.0020 "}},
+        LeaveCase{"ChipWithSpeed",
+                  {"1", "3", "500", "", "", "0.003"},
+                  5,
+                  focus::Clear,
+                  {" 1.0000 ", "3", " 500.00 ", " 4.50 ", " 130.00 ", " 0.0030 "}},
+        // A division by zero leaves the value it would have given empty.
+        LeaveCase{"NoTeethNoChip",
+                  {"2", "0", "1000", "16"},
+                  3,
+                  focus::Clear,
+                  {" 2.0000 ", "0", " 1,000.00 ", " 16.00 ", " 520.00 ", ""}},
+        LeaveCase{"NoDiameterNoSpeed",
+                  {"0", "4", "", "16", "500"},
+                  4,
+                  focus::Clear,
+                  {" 0.0000 ", "4", "", " 16.00 ", " 500.00 ", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpeedsFeeds, TheMaterialsModeSendsTheTeethToTheGrid) {
-    SpeedsFeeds calc = typed({"", "4"});
-    EXPECT_EQ(calc.leave(SpeedsFeeds::kTeeth, true), SpeedsFocus::Grid);
+    SpeedsFeeds calc;
+    EXPECT_EQ(calc.leave(SpeedsFeeds::kTeeth, typed({"", "4"})).focus, focus::Grid);
 }
 
 TEST(SpeedsFeeds, ALockedFieldChangesNothing) {
-    SpeedsFeeds calc = typed({"2", "4", "1000", "16"});
-    calc.leave(SpeedsFeeds::kIpm, false);
+    SpeedsFeeds calc = calcsOnly();
+    calc.leave(SpeedsFeeds::kIpm, typed({"2", "4", "1000", "16"}));
     const auto before = texts(calc);
-    calc.setText(SpeedsFeeds::kRpm, "5");
-    EXPECT_EQ(calc.leave(SpeedsFeeds::kRpm, false), SpeedsFocus::Unchanged);
+    SpeedsFeeds::Texts changed = calc.texts();
+    changed[SpeedsFeeds::kRpm] = "5";
+    EXPECT_EQ(calc.leave(SpeedsFeeds::kRpm, changed).focus, focus::Unchanged);
     EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), "5");
-    calc.setText(SpeedsFeeds::kRpm, before[SpeedsFeeds::kRpm]);
+    changed[SpeedsFeeds::kRpm] = before[SpeedsFeeds::kRpm];
+    calc.leave(SpeedsFeeds::kRpm, changed);
     EXPECT_EQ(texts(calc), before);
 }
 
 TEST(SpeedsFeeds, TagsKeepTheSinglePrecisionValues) {
-    SpeedsFeeds calc = typed({"0.5", "4"});
-    calc.applyMaterial(kSteel, false, false);
+    SpeedsFeeds calc;
+    calc.applyMaterial(kSteel, typed({"0.5", "4"}));
     EXPECT_EQ(calc.tag(SpeedsFeeds::kDia), "0.5");
     EXPECT_EQ(calc.tag(SpeedsFeeds::kRpm), "840.4");
     EXPECT_EQ(calc.tag(SpeedsFeeds::kIpm), "6.7232");
@@ -161,8 +174,10 @@ class ApplyMaterial : public testing::TestWithParam<MaterialCase> {};
 
 TEST_P(ApplyMaterial, TakesSpeedAndChipFromTheTable) {
     const MaterialCase& c = GetParam();
-    SpeedsFeeds calc = typed({c.diameter, "4"});
-    calc.applyMaterial(kSteel, c.carbide, c.pocketing);
+    SpeedsFeeds calc;
+    calc.chooseCutter(c.carbide ? CutterMaterial::Carbide : CutterMaterial::Hss);
+    calc.chooseCut(c.pocketing ? CutType::Pocketing : CutType::Profiling);
+    calc.applyMaterial(kSteel, typed({c.diameter, "4"}));
     EXPECT_EQ(texts(calc), c.shown);
     EXPECT_TRUE(calc.locked());
 }
@@ -205,14 +220,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Diameter 2, 4 teeth, 1000 R.P.M and 16 in/min: 520 S.F.M and 0.004 in/tooth.
 SpeedsFeeds aResult() {
-    SpeedsFeeds calc = typed({"2", "4", "1000", "16"});
-    calc.leave(SpeedsFeeds::kIpm, false);
+    SpeedsFeeds calc = calcsOnly();
+    calc.leave(SpeedsFeeds::kIpm, typed({"2", "4", "1000", "16"}));
     return calc;
+}
+
+// `points` of override scaling the speed or the feed; choosing the other scale first
+// starts the percentage again at 100.
+void step(SpeedsFeeds& calc, int points, bool scaleRpm) {
+    const OverrideTarget target = scaleRpm ? OverrideTarget::Rpm : OverrideTarget::Ipm;
+    if (calc.overrideTarget() != target)
+        calc.chooseOverride(target, calc.texts());
+    calc.stepOverride(points, calc.texts());
 }
 
 TEST(Override, SpeedTakesTheSurfaceSpeedAlongAndKeepsTheFeed) {
     SpeedsFeeds calc = aResult();
-    calc.stepOverride(10, true);
+    step(calc, 10, true);
     EXPECT_EQ(calc.percentage(), "110");
     EXPECT_TRUE(calc.overridden());
     EXPECT_EQ(texts(calc), (std::vector<std::string>{" 2.0000 ", "4", " 1,100.00 ", " 16.00 ",
@@ -221,32 +245,33 @@ TEST(Override, SpeedTakesTheSurfaceSpeedAlongAndKeepsTheFeed) {
 
 TEST(Override, FeedScalesTheFeedAndTheChip) {
     SpeedsFeeds calc = aResult();
-    calc.stepOverride(10, false);
+    step(calc, 10, false);
     EXPECT_EQ(texts(calc), (std::vector<std::string>{" 2.0000 ", "4", " 1,000.00 ", " 17.60 ",
                                                      " 520.00 ", " 0.0044 "}));
 }
 
 TEST(Override, StepsAddUpFromTheBaseValues) {
     SpeedsFeeds calc = aResult();
-    calc.stepOverride(10, true);
-    calc.stepOverride(10, true);
-    calc.stepOverride(-1, true);
+    step(calc, 10, true);
+    step(calc, 10, true);
+    step(calc, -1, true);
     EXPECT_EQ(calc.percentage(), "119");
     EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), " 1,190.00 ");
 }
 
 TEST(Override, ZeroPercentLeavesTheChipEmpty) {
     SpeedsFeeds calc = aResult();
-    calc.stepOverride(-100, true);
+    step(calc, -100, true);
     EXPECT_EQ(calc.percentage(), "0");
     EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), " 0.00 ");
     EXPECT_EQ(calc.text(SpeedsFeeds::kChip), "");
 }
 
 TEST(Override, BeforeAResultOnlyThePercentageMoves) {
-    SpeedsFeeds calc = typed({"2", "4", "1000"});
-    calc.stepOverride(10, true);
-    calc.restore();
+    SpeedsFeeds calc = calcsOnly();
+    calc.leave(SpeedsFeeds::kRpm, typed({"2", "4", "1000"}));
+    step(calc, 10, true);
+    calc.restore(calc.texts());
     EXPECT_EQ(calc.percentage(), "100");
     EXPECT_EQ(texts(calc), (std::vector<std::string>{"2", "4", "1000", "", "", ""}));
 }
@@ -254,9 +279,9 @@ TEST(Override, BeforeAResultOnlyThePercentageMoves) {
 TEST(Override, RestoreBringsBackTheLastResult) {
     SpeedsFeeds calc = aResult();
     const auto result = texts(calc);
-    calc.stepOverride(30, true);
-    calc.stepOverride(-50, false);
-    calc.restore();
+    step(calc, 30, true);
+    step(calc, -50, false);
+    calc.restore(calc.texts());
     EXPECT_EQ(calc.percentage(), "100");
     EXPECT_FALSE(calc.overridden());
     EXPECT_EQ(texts(calc), result);
@@ -264,20 +289,113 @@ TEST(Override, RestoreBringsBackTheLastResult) {
 
 TEST(Override, ChoosingAnotherScaleResetsOnlyThePercentage) {
     SpeedsFeeds calc = aResult();
-    calc.stepOverride(10, true);
-    calc.resetPercentage();
+    step(calc, 10, true);
+    calc.chooseOverride(OverrideTarget::Rpm, calc.texts());
     EXPECT_EQ(calc.percentage(), "100");
     EXPECT_EQ(calc.text(SpeedsFeeds::kRpm), " 1,100.00 ");
 }
 
 TEST(SpeedsFeeds, ClearEmptiesAndUnlocks) {
     SpeedsFeeds calc = aResult();
-    calc.stepOverride(10, true);
-    calc.clear();
+    step(calc, 10, true);
+    calc.clear(calc.texts());
     EXPECT_EQ(texts(calc), std::vector<std::string>(6));
     EXPECT_EQ(calc.tag(SpeedsFeeds::kRpm), "");
     EXPECT_FALSE(calc.locked());
     EXPECT_EQ(calc.percentage(), "100");
+}
+
+TEST(SpeedsFeeds, EnteringAFieldEmboldensItsCaptionUntilAResultLocksIt) {
+    SpeedsFeeds calc = calcsOnly();
+    Reply reply = calc.enter(SpeedsFeeds::kRpm);
+    ASSERT_EQ(reply.bold.size(), 1u);
+    EXPECT_EQ(reply.bold[0], (std::pair<std::string, bool>{"Label1(2)", true}));
+    EXPECT_TRUE(reply.focus.empty());
+    reply = calc.leave(SpeedsFeeds::kIpm, typed({"2", "4", "1000", "16"}));
+    EXPECT_EQ(reply.bold[0], (std::pair<std::string, bool>{"Label1(3)", false}));
+    EXPECT_TRUE(*reply.enabledOf("cmdprint"));
+    EXPECT_EQ(*reply.textOf("Text1(4)"), " 520.00 ");
+    EXPECT_EQ(reply.textOf("Text1(1)"), nullptr); // a field that stands is not rewritten
+    reply = calc.enter(SpeedsFeeds::kRpm);
+    EXPECT_TRUE(reply.bold.empty());
+    EXPECT_EQ(reply.focus, "cmdclear");
+}
+
+MaterialRecord graded(const char* type, const char* grade);
+
+TEST(SpeedsFeeds, AChosenRowAppliesItsMaterialAndNamesIt) {
+    SpeedsFeeds calc;
+    calc.load({kSteel, graded("Aluminium", "6061")});
+    ASSERT_EQ(calc.rows().size(), 3u); // the empty row first, then by grade
+    EXPECT_EQ(calc.rows()[1].Grade, "1018");
+    EXPECT_TRUE(calc.chooseRow(0, typed({"0.5", "4"})).texts.empty());    // the heading
+    EXPECT_TRUE(calc.chooseRow(1, typed({"0.5", "4"})).texts.size() > 0); // the empty row
+    SpeedsFeeds fresh;
+    fresh.load({kSteel});
+    const Reply reply = fresh.chooseRow(2, typed({"0.5", "4"}));
+    EXPECT_EQ(*reply.textOf("Label2(0)"), "Carbon Steel");
+    EXPECT_EQ(*reply.textOf("Label2(1)"), "1018");
+    EXPECT_TRUE(*reply.visibleOf("Label2(1)"));
+    EXPECT_EQ(*reply.textOf("Text1(2)"), " 840.40 ");
+    EXPECT_TRUE(*reply.enabledOf("cmdprint"));
+    EXPECT_EQ(reply.focus, "cmdclear");
+    EXPECT_EQ(*fresh.notesFor(2).textOf("Text1(6)"), "Low carbon");
+    EXPECT_EQ(*fresh.notesFor(0).textOf("Text1(6)"), "");
+}
+
+TEST(SpeedsFeeds, TheTeethGoToTheFirstMaterialOfTheGrid) {
+    SpeedsFeeds calc;
+    EXPECT_EQ(*calc.leave(SpeedsFeeds::kTeeth, typed({"", "4"})).chosenOf("gdmat"), 1);
+    calc.load({kSteel, graded("Aluminium", "6061")});
+    EXPECT_EQ(*calc.leave(SpeedsFeeds::kTeeth, typed({"", "4"})).chosenOf("gdmat"), 2);
+}
+
+TEST(SpeedsFeeds, TheModeEnablesTheMaterialControls) {
+    SpeedsFeeds calc;
+    EXPECT_EQ(calc.mode(), SpeedsMode::Materials);
+    Reply reply = calc.chooseMode(SpeedsMode::CalcsOnly);
+    for (const char* control :
+         {"Option2(0)", "Option2(1)", "Option4(0)", "Option4(1)", "gdmat", "cmdNotes"})
+        EXPECT_FALSE(*reply.enabledOf(control)) << control;
+    EXPECT_EQ(reply.focus, "Text1(0)");
+    reply = calc.chooseMode(SpeedsMode::Materials);
+    EXPECT_TRUE(*reply.enabledOf("gdmat"));
+    EXPECT_EQ(calc.chooseCutter(CutterMaterial::Carbide).focus, "Text1(0)");
+    EXPECT_EQ(calc.cutter(), CutterMaterial::Carbide);
+}
+
+TEST(SpeedsFeeds, TheOverrideShowsItsPercentageAndRestoreInRed) {
+    SpeedsFeeds calc = aResult();
+    Reply reply = calc.stepOverride(kOverrideStep, calc.texts());
+    EXPECT_EQ(*reply.textOf("lblovride"), "110");
+    EXPECT_EQ(*reply.colorOf("lblrestore"), kReplyRed);
+    reply = calc.restore(calc.texts());
+    EXPECT_EQ(*reply.textOf("lblovride"), "100");
+    EXPECT_EQ(*reply.colorOf("lblrestore"), kReplyBlack);
+    EXPECT_EQ(*reply.textOf("Text1(2)"), " 1,000.00 ");
+}
+
+TEST(SpeedsFeeds, TheNotesCloseAndOpen) {
+    SpeedsFeeds calc;
+    Reply reply = calc.toggleNotes();
+    EXPECT_FALSE(*reply.visibleOf("Text1(6)"));
+    EXPECT_EQ(*reply.textOf("cmdNotes"), "Show Notes");
+    EXPECT_EQ(reply.focus, "gdmat");
+    reply = calc.toggleNotes();
+    EXPECT_TRUE(*reply.visibleOf("Text1(6)"));
+    EXPECT_EQ(*reply.textOf("cmdNotes"), "Close Notes");
+}
+
+TEST(SpeedsFeeds, ClearForgetsTheMaterialTheReportWouldName) {
+    SpeedsFeeds calc;
+    calc.applyMaterial(kSteel, typed({"0.5", "4"}));
+    EXPECT_EQ(transcript(calc.report(calc.texts()))[7].substr(54), "Carbon Steel  1018");
+    const Reply reply = calc.clear(calc.texts());
+    EXPECT_EQ(*reply.textOf("Text1(2)"), "");
+    EXPECT_FALSE(*reply.visibleOf("Label2(0)"));
+    EXPECT_FALSE(*reply.enabledOf("cmdprint"));
+    EXPECT_EQ(reply.focus, "Text1(0)");
+    EXPECT_EQ(transcript(calc.report(calc.texts()))[7].substr(54), "  ");
 }
 
 MaterialRecord graded(const char* type, const char* grade) {

@@ -82,5 +82,91 @@ TEST(ThreadMillReport, NoThreadCountPrintsNoPitch) {
               "    TPI....               =       (  ins Pitch )");
 }
 
+struct ThreadMillActCase {
+    const char* what;
+    ThreadUnit unit;
+    bool enter; // Enter in the ratio rather than leaving it
+    ThreadMillFields texts;
+    const char* down;
+    const char* up;
+    bool printEnabled;
+};
+
+TEST(ThreadMillCalculator, TheRatioComputesTheFeedsAndMovesToClose) {
+    const ThreadMillActCase cases[] = {
+        {"inch, left",
+         ThreadUnit::Inch,
+         false,
+         {" 20.00 ", "1000", "1.75", "", ""},
+         " 50.00",
+         " 87.50",
+         false},
+        {"inch, Enter",
+         ThreadUnit::Inch,
+         true,
+         {" 20.00 ", "1000", "1.75", "", ""},
+         " 50.00",
+         " 87.50",
+         true},
+        {"millimetre pitch",
+         ThreadUnit::Millimetre,
+         true,
+         {" 1.50 ", "800", "1.75", "", ""},
+         " 1200.00",
+         " 2100.00",
+         true},
+        {"no thread count",
+         ThreadUnit::Inch,
+         false,
+         {" 0.00 ", "1000", "1.75", "", ""},
+         "",
+         "",
+         false},
+    };
+    for (const ThreadMillActCase& c : cases) {
+        ThreadMillCalculator calc;
+        calc.chooseUnit(c.unit);
+        const Reply reply = c.enter ? calc.enterInRatio(c.texts)
+                                    : calc.leave(ThreadMillCalculator::Field::Ratio, c.texts);
+        ASSERT_NE(reply.textOf("txtdfeed"), nullptr) << c.what;
+        EXPECT_EQ(*reply.textOf("txtdfeed"), c.down) << c.what;
+        EXPECT_EQ(*reply.textOf("txtufeed"), c.up) << c.what;
+        EXPECT_EQ(reply.focus, "cmdclos") << c.what;
+        EXPECT_EQ(reply.enabledOf("cmdprint") != nullptr, c.printEnabled) << c.what;
+        EXPECT_FALSE(reply.message) << c.what;
+    }
+}
+
+TEST(ThreadMillCalculator, TheThreadFieldTakesThePitchRule) {
+    ThreadMillCalculator calc;
+    const Reply reply = calc.leave(ThreadMillCalculator::Field::Thread, {"0.05P", "", "", "", ""});
+    ASSERT_NE(reply.textOf("txttpi"), nullptr);
+    EXPECT_EQ(*reply.textOf("txttpi"), " 20.00 ");
+    EXPECT_TRUE(reply.focus.empty());
+    EXPECT_TRUE(
+        calc.leave(ThreadMillCalculator::Field::Rpm, {"", "1000", "", "", ""}).texts.empty());
+}
+
+TEST(ThreadMillCalculator, ChoosingAUnitEmptiesTheThreadFieldAndRenamesIt) {
+    ThreadMillCalculator calc;
+    Reply reply = calc.chooseUnit(ThreadUnit::Millimetre);
+    EXPECT_EQ(calc.unit(), ThreadUnit::Millimetre);
+    EXPECT_EQ(*reply.textOf("lbltpi"), "Pitch :");
+    EXPECT_EQ(*reply.textOf("txttpi"), "");
+    EXPECT_EQ(reply.focus, "txttpi");
+    reply = calc.chooseUnit(ThreadUnit::Inch);
+    EXPECT_EQ(*reply.textOf("lbltpi"), "TPI :");
+}
+
+TEST(ThreadMillCalculator, TheReportFollowsTheUnit) {
+    ThreadMillCalculator calc;
+    calc.chooseUnit(ThreadUnit::Millimetre);
+    const std::vector<std::string> lines =
+        transcript(calc.report({" 1.50 ", "800", "1.75", " 1200.00", " 2100.00"}));
+    ASSERT_GT(lines.size(), 9u);
+    EXPECT_EQ(lines[6], "    Pitch....             =   1.50 ");
+    EXPECT_EQ(lines[9], "    Down Feed....         =   1200.00 mm/min");
+}
+
 } // namespace
 } // namespace qm
