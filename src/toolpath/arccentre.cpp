@@ -1,4 +1,5 @@
 #include "toolpath/arccentre.h"
+#include "common/reply.h"
 
 #include "common/entrytext.h"
 #include "common/numberformat.h"
@@ -167,7 +168,7 @@ Reply ArcCentreCalculator::chooseMode(ArcMode mode) {
     reply.enable(kLongArcBox, points);
     const ArcMode modes[] = {ArcMode::G02, ArcMode::G03, ArcMode::FindRadius};
     for (int i = 0; i < 3; ++i)
-        reply.color(arrayElement("Option1", i), modes[i] == mode ? kReplyRed : kReplyBlack);
+        reply.color(indexedControl("Option1", i), modes[i] == mode ? kReplyRed : kReplyBlack);
     return reply.focusOn(firstField());
 }
 

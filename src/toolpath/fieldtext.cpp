@@ -1,5 +1,7 @@
 #include "toolpath/fieldtext.h"
 
+#include "common/reply.h"
+
 #include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "common/text.h"
@@ -21,16 +23,12 @@ std::string twoLineText(std::string_view first, std::string_view x, std::string_
     return text;
 }
 
-std::string arrayElement(std::string_view array, int index) {
-    return std::string(array) + "(" + std::to_string(index) + ")";
-}
-
 std::string textField(int index) {
-    return arrayElement("Text1", index);
+    return indexedControl("Text1", index);
 }
 
 std::string fieldCaption(int index) {
-    return arrayElement("Label1", index);
+    return indexedControl("Label1", index);
 }
 
 } // namespace qm

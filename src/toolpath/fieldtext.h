@@ -16,9 +16,6 @@ float singleValue(std::string_view text);
 std::string twoLineText(std::string_view first, std::string_view x, std::string_view second,
                         std::string_view y);
 
-// The object name of element `index` of a control array: "Text1(3)".
-std::string arrayElement(std::string_view array, int index);
-
 // The names of a field array's elements: entry field "Text1(3)", its caption "Label1(3)".
 std::string textField(int index);
 std::string fieldCaption(int index);

@@ -1,4 +1,5 @@
 #include "toolpath/threepoint.h"
+#include "common/reply.h"
 
 #include "common/numberformat.h"
 #include "toolpath/fieldtext.h"
@@ -99,7 +100,7 @@ constexpr int kCentreX = 6;
 constexpr int kLastField = 8;
 
 std::string pictureLabel(int label) {
-    return arrayElement("Label2", label);
+    return indexedControl("Label2", label);
 }
 
 constexpr const char* kPrint = "Command1(2)";

@@ -1,4 +1,5 @@
 #include "toolpath/intersect.h"
+#include "common/reply.h"
 
 #include "toolpath/fieldtext.h"
 
@@ -244,7 +245,7 @@ TEST(IntersectCalculator, EnterBeforeTheLastCoordinateMovesOn) {
         Form texts{};
         texts[static_cast<size_t>(c.field)] = c.text;
         const Reply reply = calc.enter(c.field, texts);
-        EXPECT_EQ(shown(reply, arrayElement("Text1", c.field)), c.shows) << c.field;
+        EXPECT_EQ(shown(reply, indexedControl("Text1", c.field)), c.shows) << c.field;
         EXPECT_EQ(reply.focus, c.focus) << c.field;
         EXPECT_EQ(calc.centred(), std::vector<int>{c.field}) << c.field;
         EXPECT_EQ(calc.drawing(), IntersectCalculator::Drawing::Keep) << c.field;
@@ -319,7 +320,7 @@ TEST(IntersectCalculator, LinesThatCannotBeTakenSaySoAndClear) {
         EXPECT_EQ(reply.message->text, c.message);
         EXPECT_EQ(reply.message->title, "The Quenmark");
         for (int field = 0; field < IntersectCalculator::kFields; ++field)
-            EXPECT_EQ(shown(reply, arrayElement("Text1", field)), "") << field;
+            EXPECT_EQ(shown(reply, indexedControl("Text1", field)), "") << field;
         EXPECT_FALSE(*reply.enabledOf("Text1(10)"));
         EXPECT_EQ(reply.focus, "Text1(0)");
         EXPECT_EQ(calc.drawing(), IntersectCalculator::Drawing::Clear);
