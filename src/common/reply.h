@@ -31,7 +31,8 @@ inline std::string indexedControl(std::string_view array, int index) {
 // What a calculator answers to one act of the user (a field left, a button, a choice):
 // the changes its window must show, each control named by its object name. A window
 // applies them in this order: list items, texts, chosen entries, check marks, colours,
-// bold, enabling, showing, the title, the message, the focus.
+// bold, enabling, showing, the title, the message, the selections, the focus, the step
+// on as Tab.
 struct Reply {
     std::vector<std::pair<std::string, std::vector<std::string>>> items; // a list's entries
     std::vector<std::pair<std::string, std::string>> texts;
@@ -46,6 +47,11 @@ struct Reply {
     // Where the focus goes, moved by the window itself, so the control it leaves runs
     // no leave rule; empty: the focus stays or goes where the user sent it.
     std::string focus;
+    // Fields whose whole text is selected, so that typing replaces it; the focus stays.
+    std::vector<std::string> selections;
+    // The focus then moves on as the Tab key moves it: the user's own step, so the
+    // control left runs its leave rule.
+    bool tabOn = false;
 
     Reply& list(std::string control, std::vector<std::string> entries) {
         items.emplace_back(std::move(control), std::move(entries));
@@ -91,6 +97,14 @@ struct Reply {
         focus = std::move(control);
         return *this;
     }
+    Reply& selectAll(std::string control) {
+        selections.push_back(std::move(control));
+        return *this;
+    }
+    Reply& moveOnAsTab() {
+        tabOn = true;
+        return *this;
+    }
     // Appends another reply's changes; its message and focus win when it has them.
     Reply& then(Reply next) {
         append(items, next.items);
@@ -107,6 +121,9 @@ struct Reply {
             message = std::move(next.message);
         if (!next.focus.empty())
             focus = std::move(next.focus);
+        for (auto& control : next.selections)
+            selections.push_back(std::move(control));
+        tabOn = tabOn || next.tabOn;
         return *this;
     }
 

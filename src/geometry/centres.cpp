@@ -1,7 +1,7 @@
 #include "geometry/centres.h"
 
-#include "common/entrytext.h"
 #include "common/angles.h"
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "common/text.h"
 
@@ -10,7 +10,6 @@
 namespace qm {
 
 namespace {
-
 
 float single(std::string_view text) {
     return static_cast<float>(fieldNumber(text));
@@ -157,7 +156,7 @@ std::string flatHeadAngleCaption(std::string_view name) {
     return name.starts_with('M') ? " 90 Deg Flat Hd " : " 82 Deg Flat Hd ";
 }
 
-Report chamferReport(const ChamferReportTexts& t) {
+Report chamferReport(const CountersinkFields& t) {
     Report report;
     report.title(40, " Solutions For Chamfers ", 2)
         .row(10, "Hole Diameter ...............", 48, t.hole)
@@ -167,6 +166,182 @@ Report chamferReport(const ChamferReportTexts& t) {
         .row(10, "Gauge Ball Dia is ...........", 48, t.ball)
         .row(10, "Height, Ball to Part is .....", 48, t.height);
     return report.finish();
+}
+
+namespace {
+
+constexpr const char* kMessageTitle = "Wait a Minute !";
+constexpr const char* kScrewValueNames[] = {"lblscrewdia", "lblfhdia", "lblfhhite", "lblhddia",
+                                            "lblhdhite"};
+
+} // namespace
+
+CentresTab centresTabFor(std::string_view command) {
+    if (command == "mnuchamfer")
+        return CentresTab::Countersinks;
+    if (command == "mnuscruhds")
+        return CentresTab::ScrewHeads;
+    return CentresTab::CentreDrills;
+}
+
+Reply CentresCalculator::start(const std::vector<Record>& screwRecords) {
+    screwHeads_ = screwHeads(screwRecords);
+    std::vector<std::string> sizes;
+    for (const CentreDrill& drill : centreDrills())
+        sizes.emplace_back(drill.size);
+    std::vector<std::string> names;
+    for (const ScrewHead& head : screwHeads_)
+        names.push_back(head.name);
+    Reply reply;
+    reply.list("cbocentre", sizes).choose("cbocentre", 0).then(chooseCentre(0));
+    reply.list("cboscrew", names);
+    if (!screwHeads_.empty())
+        reply.choose("cboscrew", 0).then(chooseScrew(0));
+    return reply;
+}
+
+Reply CentresCalculator::showTab(CentresTab tab) {
+    tab_ = tab;
+    switch (tab) {
+    case CentresTab::CentreDrills:
+        return Reply().caption("Centres").show("cmdPrint", false).focusOn("cbocentre");
+    case CentresTab::Countersinks:
+        return Reply().caption("Chamfers").show("cmdPrint").focusOn("txtcsinkholedia");
+    case CentresTab::ScrewHeads:
+        break;
+    }
+    return Reply().caption("Screw Heads").show("cmdPrint", false).focusOn("cboscrew");
+}
+
+Reply CentresCalculator::chooseCentre(int size) const {
+    if (size < 0 || size >= static_cast<int>(centreDrills().size()))
+        return {};
+    const CentreDrill& drill = centreDrills()[static_cast<size_t>(size)];
+    return Reply()
+        .text("lblbody_dia", drill.body)
+        .text("lbldrill_dia", drill.drill)
+        .text("lbldrill_length", drill.length);
+}
+
+Reply CentresCalculator::chamferChanged(int size, std::string_view chamfer) const {
+    const CentreDepth d = centreDrillDepth(size, chamfer);
+    return Reply()
+        .text("lblcentre_depth", d.depth)
+        .text("lblcdchamdia", d.chamfer)
+        .text("lblcdrilldepth", d.depth);
+}
+
+Reply CentresCalculator::leave(Field field, int size, const CountersinkFields& texts,
+                               std::string_view chamfer) {
+    switch (field) {
+    case Field::Chamfer: {
+        const ChamferFit fit = checkChamfer(size, chamfer);
+        if (fit != ChamferFit::Fits) {
+            const std::string what =
+                fit == ChamferFit::TooLarge ? "Chamfer Too Large" : "Chamfer Too Small";
+            return Reply()
+                .say({what + "\n\rChoose Another Size", "Can't Use That Size"})
+                .focusOn("cbocentre");
+        }
+        const std::string shown = lengthText(chamfer);
+        return Reply().text("txtchamferdia", shown).then(chamferChanged(size, shown));
+    }
+    case Field::Hole: {
+        const std::string shown = applyPattern(std::string_view(texts.hole), kLengthPattern);
+        return Reply().text("txtcsinkholedia", shown).text("lblhole_dia", shown);
+    }
+    case Field::Sink:
+        break;
+    }
+    CountersinkFields now = texts;
+    now.sink = applyPattern(std::string_view(texts.sink), kLengthPattern);
+    Reply reply;
+    reply.text("txtcsinkdia", now.sink);
+    // A diameter the pattern rewrites is a changed diameter.
+    if (now.sink != texts.sink)
+        reply.then(sinkChanged(now));
+    return reply.text("lblcsink_dia", now.sink);
+}
+
+Reply CentresCalculator::sinkChanged(const CountersinkFields& texts) const {
+    CountersinkFields now = texts;
+    now.angle = countersinkAngleText(texts.angle);
+    return Reply().text("txtcsinkangle", now.angle).then(countersink(now));
+}
+
+Reply CentresCalculator::angleChanged(const CountersinkFields& texts) const {
+    return countersink(texts);
+}
+
+Reply CentresCalculator::countersink(const CountersinkFields& texts) const {
+    const CountersinkResult r = solveCountersink(texts.hole, texts.sink, texts.angle);
+    Reply reply;
+    if (r.depth)
+        reply.text("txtcsinkdepth", *r.depth).text("lblcsink_depth", *r.depth);
+    if (r.height)
+        reply.text("txtheight", *r.height);
+    if (r.ballDia)
+        reply.text("txtBallDia", *r.ballDia);
+    return reply;
+}
+
+Reply CentresCalculator::typedBall(const CountersinkFields& texts) {
+    const BallResult ball = solveTypedBall(texts.hole, texts.sink, texts.angle, texts.ball);
+    ballShown_ = ball.fit == BallFit::Fits;
+    if (!ballShown_)
+        return Reply()
+            .text("txtheight", "")
+            .show("pctHeight", false)
+            .say({ballFitMessage(ball.fit), kMessageTitle})
+            .selectAll("txtBallDia");
+    return Reply()
+        .text("txtheight", ball.height)
+        .text("txtBallDia", ball.ballDia)
+        .text("pctHeight", ball.heightLabel)
+        .show("pctHeight")
+        .focusOn("cmdclear");
+}
+
+Reply CentresCalculator::chooseScrew(int index) const {
+    if (index < 0 || index >= static_cast<int>(screwHeads_.size()))
+        return {};
+    const ScrewHead& head = screwHeads_[static_cast<size_t>(index)];
+    Reply reply;
+    for (size_t i = 0; i < head.values.size(); ++i)
+        reply.text(kScrewValueNames[i], head.values[i]);
+    return reply.text("lblscruheadangle", flatHeadAngleCaption(head.name));
+}
+
+Reply CentresCalculator::clear() {
+    switch (tab_) {
+    case CentresTab::CentreDrills:
+        return Reply()
+            .text("txtchamferdia", "")
+            .text("lblcentre_depth", "")
+            .text("lblcdchamdia", " Chamfer Dia ")
+            .text("lblcdrilldepth", " Depth ")
+            .focusOn("cbocentre");
+    case CentresTab::Countersinks: {
+        ballShown_ = false;
+        Reply reply;
+        for (const char* name :
+             {"txtcsinkholedia", "txtcsinkdia", "txtBallDia", "txtheight", "txtcsinkdepth"})
+            reply.text(name, "");
+        return reply.text("txtcsinkangle", "82")
+            .text("lblcsink_dia", " C'Sink Dia ")
+            .text("lblhole_dia", " Hole Dia ")
+            .text("lblcsink_depth", " Depth ")
+            .show("pctHeight", false)
+            .focusOn("txtcsinkholedia");
+    }
+    case CentresTab::ScrewHeads:
+        break;
+    }
+    return {};
+}
+
+Report CentresCalculator::report(const CountersinkFields& t) const {
+    return chamferReport(t);
 }
 
 } // namespace qm

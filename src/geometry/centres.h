@@ -3,6 +3,7 @@
 #include "common/numberformat.h"
 
 #include "common/datafile.h"
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <array>
@@ -83,7 +84,14 @@ std::vector<ScrewHead> screwHeads(const std::vector<Record>& records);
 // Metric sizes (names beginning with "M") have 90 degree flat heads, the rest 82.
 std::string flatHeadAngleCaption(std::string_view name);
 
-struct ChamferReportTexts {
+// The three tabs of the centres window, in their order.
+enum class CentresTab { CentreDrills, Countersinks, ScrewHeads };
+
+// The tab a menu command opens the window at.
+CentresTab centresTabFor(std::string_view command);
+
+// The texts of the countersink tab's fields.
+struct CountersinkFields {
     std::string hole;
     std::string sink;
     std::string angle;
@@ -92,6 +100,47 @@ struct ChamferReportTexts {
     std::string height;
 };
 
-Report chamferReport(const ChamferReportTexts& texts);
+// The countersink report: the entries and the gauge ball.
+Report chamferReport(const CountersinkFields& texts);
+
+// The centres calculator behind its window: it takes the field texts and the chosen
+// sizes with each act and answers with what the window shows. It keeps the tab shown,
+// the screw heads of the table and whether the gauge ball is drawn.
+class CentresCalculator {
+public:
+    enum class Field { Chamfer, Hole, Sink };
+
+    // The size lists, the first of each chosen, from the screw-head table's records.
+    Reply start(const std::vector<Record>& screwRecords);
+    // A tab was shown: the window's caption, Print (countersinks only), the focus.
+    Reply showTab(CentresTab tab);
+    CentresTab tab() const { return tab_; }
+
+    // Centre drills: a size chosen, the chamfer typed, the chamfer left.
+    Reply chooseCentre(int size) const;
+    Reply chamferChanged(int size, std::string_view chamfer) const;
+    Reply leave(Field field, int size, const CountersinkFields& texts, std::string_view chamfer);
+
+    // Countersinks: the diameter or the angle changed; Enter in the ball diameter.
+    Reply sinkChanged(const CountersinkFields& texts) const;
+    Reply angleChanged(const CountersinkFields& texts) const;
+    Reply typedBall(const CountersinkFields& texts);
+    // Whether the sketch shows the gauge ball sitting in the countersink.
+    bool ballShown() const { return ballShown_; }
+
+    // Screw heads: a size chosen.
+    Reply chooseScrew(int index) const;
+
+    // Empties the tab shown.
+    Reply clear();
+    Report report(const CountersinkFields& texts) const;
+
+private:
+    Reply countersink(const CountersinkFields& texts) const;
+
+    CentresTab tab_ = CentresTab::CentreDrills;
+    std::vector<ScrewHead> screwHeads_;
+    bool ballShown_ = false;
+};
 
 } // namespace qm

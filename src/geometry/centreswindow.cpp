@@ -1,12 +1,11 @@
 #include "geometry/centreswindow.h"
-#include "common/numberformat.h"
 
-#include "ui/strings.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/widgets.h"
 
 #include <QComboBox>
@@ -24,11 +23,6 @@
 namespace qm {
 
 namespace {
-
-constexpr int kCentreTab = 0;
-constexpr int kChamferTab = 1;
-constexpr int kScrewTab = 2;
-
 
 // Every sketch is drawn on a 4 by 3 scale.
 constexpr double kSketchWidth = 4;
@@ -113,15 +107,15 @@ CentresWindow::CentresWindow(WindowContext context) : CalculatorWindow(context, 
 
     connectCentreTab();
     connectChamferTab();
-    connect(tabs_, &QTabWidget::currentChanged, this, &CentresWindow::showTab);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0)
+            showReply(calc_.showTab(static_cast<CentresTab>(index)));
+    });
     connect(print_, &QPushButton::clicked, this, &CentresWindow::print);
-    connect(clear_, &QPushButton::clicked, this, &CentresWindow::clear);
+    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 
-    for (const CentreDrill& drill : centreDrills())
-        centreSizes_->addItem(drill.size);
-    chooseCentre(0);
-    loadScrewHeads();
+    showReply(calc_.start(loadTable(services(), "Scru_Hd.Dat", 6).records));
 }
 
 QWidget* CentresWindow::buildCentreTab() {
@@ -208,7 +202,8 @@ QWidget* CentresWindow::buildScrewTab() {
         screwValues_[i]->setToolTip("Click to copy");
     }
     flatHeadAngle_ = sketchLabel(sketch, "lblscruheadangle", "", 0.1, 2.45);
-    connect(screwSizes_, &QComboBox::currentIndexChanged, this, &CentresWindow::chooseScrew);
+    connect(screwSizes_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { showReply(calc_.chooseScrew(index)); });
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(screwSizes_);
@@ -217,58 +212,49 @@ QWidget* CentresWindow::buildScrewTab() {
 }
 
 void CentresWindow::connectCentreTab() {
-    connect(centreSizes_, &QComboBox::currentIndexChanged, this, &CentresWindow::chooseCentre);
+    using Field = CentresCalculator::Field;
+    connect(centreSizes_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { showReply(calc_.chooseCentre(index)); });
     (new EntryField(chamferDia_, chamferCaption_))->enterFocuses(clear_).onLeave([this] {
-        leaveChamfer();
+        showReply(calc_.leave(Field::Chamfer, centreSizes_->currentIndex(), countersinkTexts(),
+                              textOf(chamferDia_)));
     });
-    connect(chamferDia_, &QLineEdit::textChanged, this, &CentresWindow::updateCentreDepth);
+    connect(chamferDia_, &QLineEdit::textChanged, this, [this] {
+        showReply(calc_.chamferChanged(centreSizes_->currentIndex(), textOf(chamferDia_)));
+    });
     (new EntryField(centreDepth_))->onLeave([] {});
 }
 
 void CentresWindow::connectChamferTab() {
+    using Field = CentresCalculator::Field;
     const auto caption = [this](const char* name) { return findChild<QLabel*>(name); };
+    const auto leave = [this](Field field) {
+        return [this, field] {
+            showReply(calc_.leave(field, centreSizes_->currentIndex(), countersinkTexts(),
+                                  textOf(chamferDia_)));
+        };
+    };
     (new EntryField(holeDia_, caption("lblcsinkholedia")))
-        ->pattern(kLengthPattern)
-        .enterFocuses(sinkDia_)
-        .afterLeave([this] { sketchHole_->setText(holeDia_->text()); });
+        ->enterFocuses(sinkDia_)
+        .onLeave(leave(Field::Hole));
     (new EntryField(sinkDia_, caption("lblcsinkdia")))
-        ->pattern(kLengthPattern)
-        .enterFocuses(sinkAngle_)
-        .afterLeave([this] { sketchSink_->setText(sinkDia_->text()); });
+        ->enterFocuses(sinkAngle_)
+        .onLeave(leave(Field::Sink));
     (new EntryField(sinkAngle_, caption("lblcsinkangle")))->enterFocuses(ballDia_).onLeave([] {});
-    (new EntryField(ballDia_, caption("Label2")))->onEnter([this] { typedBall(); }).onLeave([] {});
+    (new EntryField(ballDia_, caption("Label2")))
+        ->onEnter([this] { showReply(calc_.typedBall(countersinkTexts())); })
+        .onLeave([] {});
     (new EntryField(sinkDepth_))->onLeave([] {});
-    connect(sinkDia_, &QLineEdit::textChanged, this, &CentresWindow::sinkChanged);
-    connect(sinkAngle_, &QLineEdit::textChanged, this, &CentresWindow::angleChanged);
-}
-
-void CentresWindow::loadScrewHeads() {
-    screwSizes_->clear();
-    screwHeads_ = screwHeads(loadTable(services(), "Scru_Hd.Dat", 6).records);
-    for (const ScrewHead& head : screwHeads_)
-        screwSizes_->addItem(qs(head.name));
-    if (!screwHeads_.empty())
-        screwSizes_->setCurrentIndex(0);
+    connect(sinkDia_, &QLineEdit::textChanged, this,
+            [this] { showReply(calc_.sinkChanged(countersinkTexts())); });
+    connect(sinkAngle_, &QLineEdit::textChanged, this,
+            [this] { showReply(calc_.angleChanged(countersinkTexts())); });
 }
 
 void CentresWindow::afterShow(const QString& command) {
-    const int tab = command == "mnuchamfer"   ? kChamferTab
-                    : command == "mnuscruhds" ? kScrewTab
-                                              : kCentreTab;
-    tabs_->setCurrentIndex(tab);
-    showTab(tab);
-}
-
-void CentresWindow::showTab(int index) {
-    static const char* const kTitles[] = {"Centres", "Chamfers", "Screw Heads"};
-    if (index < 0 || index > kScrewTab)
-        return;
-    setWindowTitle(kTitles[index]);
-    print_->setVisible(index == kChamferTab);
-    QWidget* first = index == kCentreTab    ? static_cast<QWidget*>(centreSizes_)
-                     : index == kChamferTab ? static_cast<QWidget*>(holeDia_)
-                                            : static_cast<QWidget*>(screwSizes_);
-    first->setFocus(Qt::OtherFocusReason);
+    const CentresTab tab = centresTabFor(command.toStdString());
+    tabs_->setCurrentIndex(static_cast<int>(tab));
+    showReply(calc_.showTab(tab));
 }
 
 bool CentresWindow::windowKeyPress(QKeyEvent* event) {
@@ -290,78 +276,23 @@ bool CentresWindow::eventFilter(QObject* watched, QEvent* event) {
     return CalculatorWindow::eventFilter(watched, event);
 }
 
-void CentresWindow::chooseCentre(int index) {
-    if (index < 0 || index >= static_cast<int>(centreDrills().size()))
-        return;
-    const CentreDrill& drill = centreDrills()[static_cast<size_t>(index)];
-    bodyDia_->setText(drill.body);
-    drillDia_->setText(drill.drill);
-    drillLength_->setText(drill.length);
+CountersinkFields CentresWindow::countersinkTexts() const {
+    return {textOf(holeDia_),   textOf(sinkDia_), textOf(sinkAngle_),
+            textOf(sinkDepth_), textOf(ballDia_), textOf(ballHeight_)};
 }
 
-void CentresWindow::updateCentreDepth() {
-    const CentreDepth d = centreDrillDepth(centreSizes_->currentIndex(), textOf(chamferDia_));
-    centreDepth_->setText(qs(d.depth));
-    sketchChamfer_->setText(qs(d.chamfer));
-    sketchDepth_->setText(centreDepth_->text());
-}
-
-void CentresWindow::leaveChamfer() {
-    const ChamferFit fit = checkChamfer(centreSizes_->currentIndex(), textOf(chamferDia_));
-    if (fit != ChamferFit::Fits) {
-        const QString what =
-            fit == ChamferFit::TooLarge ? "Chamfer Too Large" : "Chamfer Too Small";
-        services().message(what + "\n\rChoose Another Size", "Can't Use That Size");
-        centreSizes_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    chamferDia_->setText(qs(lengthText(textOf(chamferDia_))));
-    updateCentreDepth();
-}
-
-void CentresWindow::sinkChanged() {
+void CentresWindow::showReply(const Reply& reply) {
     {
-        const QSignalBlocker quiet(sinkAngle_);
-        sinkAngle_->setText(qs(countersinkAngleText(textOf(sinkAngle_))));
+        const QSignalBlocker quietChamfer(chamferDia_);
+        const QSignalBlocker quietSink(sinkDia_);
+        const QSignalBlocker quietAngle(sinkAngle_);
+        apply(reply);
     }
-    showCountersink();
-}
-
-void CentresWindow::angleChanged() {
-    showCountersink();
-}
-
-void CentresWindow::showCountersink() {
-    const CountersinkResult r =
-        solveCountersink(textOf(holeDia_), textOf(sinkDia_), textOf(sinkAngle_));
-    if (r.depth) {
-        sinkDepth_->setText(qs(*r.depth));
-        sketchSinkDepth_->setText(sinkDepth_->text());
-    }
-    if (r.height)
-        ballHeight_->setText(qs(*r.height));
-    if (r.ballDia)
-        ballDia_->setText(qs(*r.ballDia));
-}
-
-void CentresWindow::typedBall() {
-    const BallResult ball =
-        solveTypedBall(textOf(holeDia_), textOf(sinkDia_), textOf(sinkAngle_), textOf(ballDia_));
-    if (ball.fit != BallFit::Fits) {
-        ballHeight_->clear();
-        sketchHeight_->hide();
-        drawCountersink(false);
-        services().message(qs(ballFitMessage(ball.fit)), "Wait a Minute !");
-        SelectAllText(ballDia_);
-        return;
-    }
-    ballHeight_->setText(qs(ball.height));
-    ballDia_->setText(qs(ball.ballDia));
-    drawCountersink(true);
-    sketchHeight_->setText(qs(ball.heightLabel));
+    drawCountersink(calc_.ballShown());
+    for (QLabel* label : screwValues_)
+        label->adjustSize();
+    flatHeadAngle_->adjustSize();
     sketchHeight_->adjustSize();
-    sketchHeight_->show();
-    clear_->setFocus(Qt::OtherFocusReason);
 }
 
 // The countersink in section; with a ball, the ball sitting in it and its height.
@@ -385,58 +316,14 @@ void CentresWindow::drawCountersink(bool withBall) {
     box->line(3.0, top, 3.0, 1.0);
 }
 
-void CentresWindow::chooseScrew(int index) {
-    if (index < 0 || index >= static_cast<int>(screwHeads_.size()))
-        return;
-    const ScrewHead& head = screwHeads_[static_cast<size_t>(index)];
-    for (size_t i = 0; i < screwValues_.size(); ++i) {
-        screwValues_[i]->setText(qs(head.values[i]));
-        screwValues_[i]->adjustSize();
-    }
-    flatHeadAngle_->setText(qs(flatHeadAngleCaption(screwSizes_->itemText(index).toStdString())));
-    flatHeadAngle_->adjustSize();
-}
-
 void CentresWindow::copyValue(const QLabel* label) {
     clipboardText_->setText(label->text());
     services().copyText(clipboardText_->text());
     host().enablePaste();
 }
 
-void CentresWindow::clear() {
-    switch (tabs_->currentIndex()) {
-    case kCentreTab: {
-        const QSignalBlocker quiet(chamferDia_);
-        chamferDia_->clear();
-        centreDepth_->clear();
-        sketchChamfer_->setText(" Chamfer Dia ");
-        sketchDepth_->setText(" Depth ");
-        centreSizes_->setFocus(Qt::OtherFocusReason);
-        break;
-    }
-    case kChamferTab: {
-        const QSignalBlocker quietSink(sinkDia_);
-        const QSignalBlocker quietAngle(sinkAngle_);
-        for (QLineEdit* field : {holeDia_, sinkDia_, ballDia_, ballHeight_, sinkDepth_})
-            field->clear();
-        sinkAngle_->setText("82");
-        sketchSink_->setText(" C'Sink Dia ");
-        sketchHole_->setText(" Hole Dia ");
-        sketchSinkDepth_->setText(" Depth ");
-        drawCountersink(false);
-        sketchHeight_->hide();
-        holeDia_->setFocus(Qt::OtherFocusReason);
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 void CentresWindow::print() {
-    const ChamferReportTexts texts{textOf(holeDia_),   textOf(sinkDia_), textOf(sinkAngle_),
-                                   textOf(sinkDepth_), textOf(ballDia_), textOf(ballHeight_)};
-    printWithConfirmation(services(), [&] { return chamferReport(texts); });
+    printWithConfirmation(services(), [this] { return calc_.report(countersinkTexts()); });
 }
 
 } // namespace qm

@@ -4,7 +4,6 @@
 #include "ui/calculatorwindow.h"
 
 #include <array>
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -38,20 +37,13 @@ private:
     QWidget* buildScrewTab();
     void connectCentreTab();
     void connectChamferTab();
-    void loadScrewHeads();
 
-    void showTab(int index);
-    void chooseCentre(int index);
-    void updateCentreDepth();
-    void leaveChamfer();
-    void sinkChanged();
-    void angleChanged();
-    void showCountersink();
-    void typedBall();
+    CountersinkFields countersinkTexts() const;
+    // Shows the calculator's answer (the fields it writes raise no change of their own),
+    // then the sketches as it now holds them.
+    void showReply(const Reply& reply);
     void drawCountersink(bool withBall);
-    void chooseScrew(int index);
     void copyValue(const QLabel* label);
-    void clear();
     void print();
 
     QTabWidget* tabs_;
@@ -85,7 +77,7 @@ private:
     QComboBox* screwSizes_;
     std::array<QLabel*, 5> screwValues_{};
     QLabel* flatHeadAngle_;
-    std::vector<ScrewHead> screwHeads_;
+    CentresCalculator calc_;
 };
 
 } // namespace qm

@@ -184,4 +184,88 @@ Report chordReport(const ChordTexts& t) {
     return report.finish();
 }
 
+namespace {
+
+constexpr const char* kMessageTitle = "Wait a Minute !";
+
+constexpr const char* kFieldNames[] = {"txtradius", "txtlength", "txtheight", "txtangle",
+                                       "txtarclength"};
+
+const char* nameOf(ChordCalculator::Field field) {
+    return kFieldNames[static_cast<int>(field)];
+}
+
+} // namespace
+
+Reply ChordCalculator::leave(Field field, const ChordFields& texts) {
+    ChordFields now = texts;
+    switch (field) {
+    case Field::Radius:
+        return Reply().text(nameOf(field), chordRadiusText(texts.radius));
+    case Field::Length:
+        now.length = evaluatedText(texts.length);
+        return Reply().text(nameOf(field), now.length).then(show(solveAfterLength(now)));
+    case Field::Height:
+        now.height = evaluatedText(texts.height);
+        return Reply().text(nameOf(field), now.height).then(show(solveAfterHeight(now)));
+    case Field::Angle: {
+        now.angle = evaluatedText(texts.angle);
+        Reply reply = Reply().text(nameOf(field), now.angle);
+        if (chordNeedsRadius(now))
+            reply.say({"Must Have a Shaft Radius", "Wait a Minute"}).focusOn(nameOf(Field::Radius));
+        return reply;
+    }
+    case Field::ArcLength:
+        break;
+    }
+    return {};
+}
+
+Reply ChordCalculator::calculate(const ChordFields& texts) {
+    return show({true, solveChord(texts)});
+}
+
+Reply ChordCalculator::show(const ChordOutcome& outcome) {
+    if (!outcome.ran)
+        return {};
+    const ChordSolution& s = outcome.solution;
+    if (s.failed) {
+        Reply reply = clear();
+        reply.say({" You Have Entered Insufficent or Incorrect Infomation", kMessageTitle});
+        return reply;
+    }
+    centreToChord_ = s.centreToChord;
+    // The focus moves on to Clear, so that no field's leave rule rewrites the results.
+    return Reply()
+        .text(nameOf(Field::Radius), s.radius)
+        .text(nameOf(Field::Length), s.length)
+        .text(nameOf(Field::Height), s.height)
+        .text(nameOf(Field::Angle), s.angle)
+        .text(nameOf(Field::ArcLength), s.arcLength)
+        .text("Label1", s.centreToChord)
+        .text("pctlblheight", s.height)
+        .text("pctlbllength", s.length)
+        .text("pctlblradius", s.radius + " R")
+        .text("pctlblangle", s.angle + " Deg")
+        .enable("cmdprint")
+        .focusOn("cmdclear");
+}
+
+Reply ChordCalculator::clear() {
+    Reply reply;
+    for (const char* name : kFieldNames)
+        reply.text(name, "");
+    return reply.text("pctlblheight", " Height ")
+        .text("pctlbllength", " Length ")
+        .text("pctlblangle", " Chord Angle ")
+        .text("pctlblradius", " Radius ")
+        .enable("cmdprint", false)
+        .focusOn(nameOf(Field::Radius));
+}
+
+Report ChordCalculator::report(const ChordFields& texts, std::string_view arcLength) const {
+    return chordReport({texts.radius, texts.length, texts.height, texts.angle,
+                        std::string(arcLength), centreToChord_});
+}
+
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <string>
@@ -60,5 +61,28 @@ bool chordNeedsRadius(const ChordFields& fields);
 
 // The printed solution, from the texts as the window holds them.
 Report chordReport(const ChordTexts& texts);
+
+// The chord calculator behind its window: it takes the field texts with each act and
+// answers with what the window shows. It keeps the centre-to-chord distance of the last
+// solution, which the report prints and which Clear leaves standing.
+class ChordCalculator {
+public:
+    enum class Field { Radius, Length, Height, Angle, ArcLength };
+
+    // A field was left: its leave rule, and the calculation that leaving it starts.
+    // Leaving the angle asks for a radius when there is none; its calculation follows
+    // as an act of its own (calculate), so that it can raise a message of its own.
+    Reply leave(Field field, const ChordFields& texts);
+    // Solves from the fields as they stand, or says they make no chord and clears.
+    Reply calculate(const ChordFields& texts);
+    Reply clear();
+
+    Report report(const ChordFields& texts, std::string_view arcLength) const;
+
+private:
+    Reply show(const ChordOutcome& outcome);
+
+    std::string centreToChord_;
+};
 
 } // namespace qm

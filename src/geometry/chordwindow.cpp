@@ -1,10 +1,10 @@
 #include "geometry/chordwindow.h"
 
-#include "ui/strings.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/widgets.h"
 
 #include <QGridLayout>
@@ -94,18 +94,10 @@ void ChordWindow::buildSketch() {
     sketch_->line(0, 0, -half, kSketchChordY);
     sketch_->line(0, 0, half, kSketchChordY);
     sketch_->line(0, 0, 1, 0);
-    sketchRadius_ = makeLabel(sketch_, "pctlblradius", "");
-    sketchLength_ = makeLabel(sketch_, "pctlbllength", "");
-    sketchHeight_ = makeLabel(sketch_, "pctlblheight", "");
-    sketchAngle_ = makeLabel(sketch_, "pctlblangle", "");
-    resetSketchLabels();
-}
-
-void ChordWindow::resetSketchLabels() {
-    sketchHeight_->setText(" Height ");
-    sketchLength_->setText(" Length ");
-    sketchAngle_->setText(" Chord Angle ");
-    sketchRadius_->setText(" Radius ");
+    sketchRadius_ = makeLabel(sketch_, "pctlblradius", " Radius ");
+    sketchLength_ = makeLabel(sketch_, "pctlbllength", " Length ");
+    sketchHeight_ = makeLabel(sketch_, "pctlblheight", " Height ");
+    sketchAngle_ = makeLabel(sketch_, "pctlblangle", " Chord Angle ");
     placeLabel(sketchHeight_, sketch_, 0.05, -1.3);
     placeLabel(sketchLength_, sketch_, -0.5, -0.5);
     placeLabel(sketchAngle_, sketch_, -0.6, -0.2);
@@ -113,19 +105,20 @@ void ChordWindow::resetSketchLabels() {
 }
 
 void ChordWindow::connectFields() {
-    (new EntryField(radius_, radiusCaption_))->onLeave([this] { leaveRadius(); });
-    (new EntryField(length_, lengthCaption_))->evaluated().afterLeave([this] {
-        show(solveAfterLength(fields()));
-    });
-    (new EntryField(height_, heightCaption_))->evaluated().afterLeave([this] {
-        show(solveAfterHeight(fields()));
-    });
-    (new EntryField(angle_, angleCaption_))->evaluated().enterFocuses(clear_).afterLeave([this] {
-        leaveAngle();
+    using Field = ChordCalculator::Field;
+    const auto leave = [this](Field field) {
+        return [this, field] { showReply(calc_.leave(field, fields())); };
+    };
+    (new EntryField(radius_, radiusCaption_))->onLeave(leave(Field::Radius));
+    (new EntryField(length_, lengthCaption_))->onLeave(leave(Field::Length));
+    (new EntryField(height_, heightCaption_))->onLeave(leave(Field::Height));
+    (new EntryField(angle_, angleCaption_))->enterFocuses(clear_).onLeave([this] {
+        showReply(calc_.leave(Field::Angle, fields()));
+        showReply(calc_.calculate(fields()));
     });
     (new EntryField(arcLength_))->onLeave([] {});
     connect(print_, &QPushButton::clicked, this, &ChordWindow::print);
-    connect(clear_, &QPushButton::clicked, this, &ChordWindow::clear);
+    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
@@ -133,62 +126,15 @@ ChordFields ChordWindow::fields() const {
     return {textOf(radius_), textOf(length_), textOf(height_), textOf(angle_)};
 }
 
-void ChordWindow::leaveRadius() {
-    radius_->setText(qs(chordRadiusText(textOf(radius_))));
-}
-
-void ChordWindow::leaveAngle() {
-    if (chordNeedsRadius(fields())) {
-        services().message("Must Have a Shaft Radius", "Wait a Minute");
-        radius_->setFocus(Qt::OtherFocusReason);
-    }
-    runCalc();
-}
-
-void ChordWindow::runCalc() {
-    show({true, solveChord(fields())});
-}
-
-void ChordWindow::show(const ChordOutcome& outcome) {
-    if (!outcome.ran)
-        return;
-    const ChordSolution& s = outcome.solution;
-    if (s.failed) {
-        services().message(" You Have Entered Insufficent or Incorrect Infomation",
-                           "Wait a Minute !");
-        clear();
-        return;
-    }
-    // The focus moves on first, so that no field's leave rule rewrites the results.
-    clear_->setFocus(Qt::OtherFocusReason);
-    radius_->setText(qs(s.radius));
-    length_->setText(qs(s.length));
-    height_->setText(qs(s.height));
-    angle_->setText(qs(s.angle));
-    arcLength_->setText(qs(s.arcLength));
-    centreToChord_->setText(qs(s.centreToChord));
-    sketchHeight_->setText(height_->text());
-    sketchLength_->setText(length_->text());
-    sketchRadius_->setText(radius_->text() + " R");
-    sketchAngle_->setText(angle_->text() + " Deg");
+void ChordWindow::showReply(const Reply& reply) {
+    apply(reply);
     for (QLabel* label : {sketchHeight_, sketchLength_, sketchRadius_, sketchAngle_})
         label->adjustSize();
-    print_->setEnabled(true);
-}
-
-void ChordWindow::clear() {
-    for (QLineEdit* field : {radius_, length_, height_, angle_, arcLength_})
-        field->clear();
-    resetSketchLabels();
-    print_->setEnabled(false);
-    radius_->setFocus(Qt::OtherFocusReason);
 }
 
 void ChordWindow::print() {
-    const ChordTexts texts{textOf(radius_),    textOf(length_),
-                           textOf(height_),    textOf(angle_),
-                           textOf(arcLength_), centreToChord_->text().toStdString()};
-    printWithConfirmation(services(), [&] { return chordReport(texts); });
+    printWithConfirmation(services(),
+                          [this] { return calc_.report(fields(), textOf(arcLength_)); });
 }
 
 } // namespace qm

@@ -23,13 +23,9 @@ private:
     void buildSketch();
     void connectFields();
     ChordFields fields() const;
-    void leaveRadius();
-    void leaveAngle();
-    void runCalc();
-    void show(const ChordOutcome& outcome);
-    void clear();
+    // Shows the calculator's answer; the sketch labels fit their new texts.
+    void showReply(const Reply& reply);
     void print();
-    void resetSketchLabels();
 
     QLineEdit* radius_;
     QLineEdit* length_;
@@ -51,6 +47,7 @@ private:
     QPushButton* print_;
     QPushButton* clear_;
     QPushButton* close_;
+    ChordCalculator calc_;
 };
 
 } // namespace qm

@@ -16,6 +16,27 @@ constexpr const char* kResultPattern = kLengthPattern;
 // Past this many sides the drawing is a circle to the eye; it keeps drawing quick.
 constexpr float kMostDrawnSides = 3600;
 
+constexpr const char* kTooFewSides = "Polygon Must Have at Least Three(3) Sides";
+constexpr const char* kMessageTitle = "Wait a Minute !";
+
+constexpr const char* kFieldNames[] = {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)"};
+constexpr const char* kCaptionNames[] = {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)"};
+
+const std::string& textOf(const PolygonFields& texts, PolygonCalculator::Field field) {
+    using Field = PolygonCalculator::Field;
+    switch (field) {
+    case Field::Sides:
+        return texts.sides;
+    case Field::Flats:
+        return texts.flats;
+    case Field::Diameter:
+        return texts.diameter;
+    case Field::Side:
+        break;
+    }
+    return texts.side;
+}
+
 } // namespace
 
 std::string polygonSidesText(std::string_view text) {
@@ -66,6 +87,54 @@ std::vector<PolygonPoint> polygonPath(float barDiameter, int sides) {
     }
     path.push_back({0, 0});
     return path;
+}
+
+Reply PolygonCalculator::enter(Field field) const {
+    return Reply().embolden(kCaptionNames[static_cast<int>(field)]);
+}
+
+Reply PolygonCalculator::leave(Field field, const PolygonFields& texts) {
+    const int index = static_cast<int>(field);
+    const std::string evaluated = evaluatedText(textOf(texts, field));
+    Reply reply;
+    reply.embolden(kCaptionNames[index], false);
+    switch (field) {
+    case Field::Sides:
+        return reply.text(kFieldNames[index], polygonSidesText(evaluated));
+    case Field::Flats:
+        reply.text(kFieldNames[index], evaluated);
+        return reply.then(calculate(texts.sides, evaluated));
+    case Field::Diameter:
+    case Field::Side:
+        break;
+    }
+    return reply.text(kFieldNames[index], evaluated);
+}
+
+Reply PolygonCalculator::pressEnter(const PolygonFields& texts) const {
+    if (polygonHasSides(texts.sides))
+        return Reply().moveOnAsTab();
+    return Reply().say({kTooFewSides, kMessageTitle}).selectAll(kFieldNames[0]);
+}
+
+Reply PolygonCalculator::calculate(const std::string& sides, const std::string& flats) {
+    solution_ = solvePolygon(sides, flats);
+    Reply reply;
+    if (!solution_.ok) {
+        reply.text(kFieldNames[2], "").text(kFieldNames[3], "");
+        if (solution_.tooFewSides)
+            reply.say({kTooFewSides, kMessageTitle});
+        return reply;
+    }
+    return reply.text(kFieldNames[2], solution_.diameter).text(kFieldNames[3], solution_.side);
+}
+
+Reply PolygonCalculator::clear() {
+    solution_ = {};
+    Reply reply;
+    for (const char* name : kFieldNames)
+        reply.text(name, "");
+    return reply.focusOn(kFieldNames[0]);
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/numberformat.h"
+#include "common/reply.h"
 
 #include <string>
 #include <string_view>
@@ -37,5 +38,37 @@ PolygonSolution solvePolygon(std::string_view sidesText, std::string_view flatsT
 // The corners of the drawn polygon, from (D, 0) round to the start again, then the
 // centre, where the last line of the drawing ends.
 std::vector<PolygonPoint> polygonPath(float barDiameter, int sides);
+
+// The texts of the four polygon fields.
+struct PolygonFields {
+    std::string sides;
+    std::string flats;
+    std::string diameter;
+    std::string side;
+};
+
+// The polygon calculator behind its window: it takes the field texts with each act and
+// answers with what the window shows. It keeps the last solution, which the window draws.
+class PolygonCalculator {
+public:
+    enum class Field { Sides, Flats, Diameter, Side };
+
+    // A field was entered: its caption turns bold while it has the focus.
+    Reply enter(Field field) const;
+    // A field was left: its text evaluated; the number of sides is cut to a whole
+    // number, and the flats solve the polygon.
+    Reply leave(Field field, const PolygonFields& texts);
+    // Enter moves on as Tab does, but only once the polygon has three sides.
+    Reply pressEnter(const PolygonFields& texts) const;
+    Reply clear();
+
+    // The last solution; not ok before a calculation, or after one that failed.
+    const PolygonSolution& solution() const { return solution_; }
+
+private:
+    Reply calculate(const std::string& sides, const std::string& flats);
+
+    PolygonSolution solution_;
+};
 
 } // namespace qm

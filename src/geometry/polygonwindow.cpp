@@ -1,10 +1,9 @@
 #include "geometry/polygonwindow.h"
 
-#include "geometry/polygon.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
-#include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/widgets.h"
 
 #include <QGridLayout>
@@ -15,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace qm {
-
-namespace {
-
-constexpr int kSides = 0;
-constexpr int kFlats = 1;
-constexpr int kDiameter = 2;
-constexpr int kSide = 3;
-
-constexpr const char* kTooFewSides = "Polygon Must Have at Least Three(3) Sides";
-
-} // namespace
 
 PolygonWindow::PolygonWindow(WindowContext context) : CalculatorWindow(context, "frmPolygon") {
     setWindowTitle("Bar Dia For N Sided Regular Polygon");
@@ -60,55 +48,33 @@ PolygonWindow::PolygonWindow(WindowContext context) : CalculatorWindow(context, 
 
     for (int i = 0; i < 4; ++i)
         connectField(i);
-    connect(clear_, &QPushButton::clicked, this, &PolygonWindow::clear);
+    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
-    setFirstFocus(fields_[kSides]);
+    setFirstFocus(fields_[0]);
 }
 
 void PolygonWindow::connectField(int index) {
-    QLineEdit* field = fields_[index];
-    QLabel* caption = captions_[index];
-    auto& entry = (new EntryField(field, caption))->evaluated();
-    entry.afterEnter([caption] { setBold(caption, true); }).onEnter([this, field] {
-        enterPressed(field);
-    });
-    entry.afterLeave([this, index, field, caption] {
-        setBold(caption, false);
-        if (index == kSides)
-            field->setText(QString::fromStdString(polygonSidesText(field->text().toStdString())));
-        else if (index == kFlats)
-            calc();
-    });
+    using Field = PolygonCalculator::Field;
+    const auto field = static_cast<Field>(index);
+    (new EntryField(fields_[index], captions_[index]))
+        ->afterEnter([this, field] { apply(calc_.enter(field)); })
+        .onEnter([this] { apply(calc_.pressEnter(texts())); })
+        .onLeave([this, field] { showReply(calc_.leave(field, texts())); });
 }
 
-void PolygonWindow::enterPressed(QLineEdit* field) {
-    if (polygonHasSides(fields_[kSides]->text().toStdString())) {
-        sendTab(field);
-        return;
-    }
-    services().message(kTooFewSides, "Wait a Minute !");
-    SelectAllText(fields_[kSides]);
+PolygonFields PolygonWindow::texts() const {
+    return {textOf(fields_[0]), textOf(fields_[1]), textOf(fields_[2]), textOf(fields_[3])};
 }
 
-void PolygonWindow::calc() {
-    drawing_->cls();
-    const PolygonSolution solution =
-        solvePolygon(fields_[kSides]->text().toStdString(), fields_[kFlats]->text().toStdString());
-    if (!solution.ok) {
-        fields_[kDiameter]->clear();
-        fields_[kSide]->clear();
-        if (solution.tooFewSides)
-            services().message(kTooFewSides, "Wait a Minute !");
-        return;
-    }
-    fields_[kDiameter]->setText(QString::fromStdString(solution.diameter));
-    fields_[kSide]->setText(QString::fromStdString(solution.side));
-    draw(solution);
+void PolygonWindow::showReply(const Reply& reply) {
+    draw(calc_.solution());
+    apply(reply);
 }
 
 void PolygonWindow::draw(const PolygonSolution& s) {
+    drawing_->cls();
     const double d = s.barDiameter;
-    if (!(d > 0))
+    if (!s.ok || !(d > 0))
         return;
     const double size = 2.25 * d;
     drawing_->setScale(-size / 2, -size / 2, size, size);
@@ -119,13 +85,6 @@ void PolygonWindow::draw(const PolygonSolution& s) {
     const auto path = polygonPath(s.barDiameter, s.sides);
     for (size_t i = 1; i < path.size(); ++i)
         drawing_->line(path[i - 1].x, path[i - 1].y, path[i].x, path[i].y, kBlack);
-}
-
-void PolygonWindow::clear() {
-    for (QLineEdit* field : fields_)
-        field->clear();
-    drawing_->cls();
-    fields_[kSides]->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/polygon.h"
 #include "ui/calculatorwindow.h"
 
 #include <array>
@@ -11,7 +12,6 @@ class QPushButton;
 namespace qm {
 
 class PictureBox;
-struct PolygonSolution;
 
 // frmPolygon: the round bar a regular polygon of N sides is cut from, and its side.
 class PolygonWindow : public CalculatorWindow {
@@ -21,16 +21,17 @@ public:
 
 private:
     void connectField(int index);
-    void enterPressed(QLineEdit* field);
-    void calc();
+    PolygonFields texts() const;
+    // Shows the calculator's answer, then the drawing of the solution it now holds.
+    void showReply(const Reply& reply);
     void draw(const PolygonSolution& solution);
-    void clear();
 
     std::array<QLineEdit*, 4> fields_{};
     std::array<QLabel*, 4> captions_{};
     PictureBox* drawing_;
     QPushButton* clear_;
     QPushButton* close_;
+    PolygonCalculator calc_;
 };
 
 } // namespace qm

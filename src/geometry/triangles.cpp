@@ -1,9 +1,10 @@
 #include "geometry/triangles.h"
 
-#include "common/entrytext.h"
 #include "common/angles.h"
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -341,6 +342,170 @@ Report rightTriangleReport(const TriangleTexts& shown, const SineBar& bar) {
             report.at(35, kRiserNote).endLine();
     }
     return report.finish();
+}
+
+namespace {
+
+using Field = TrianglesCalculator::Field;
+
+constexpr const char* kFieldNames[] = {"txtsidea",  "txtsideb",  "txtsidec",
+                                       "txtanglea", "txtangleb", "txtanglec"};
+constexpr const char* kLabelNames[] = {"pctlblsa", "pctlblsb", "pctlblsc",
+                                       "pctlblaa", "pctlblab", "pctlblac"};
+constexpr const char* kFirstLabels[] = {" Side A ",  " Side B ",  " Side C ",
+                                        " Angle A ", " Angle B ", " Angle C "};
+
+// Where each field's and label's texts travel to and from the solver.
+std::string TriangleFields::*const kFieldTexts[] = {
+    &TriangleFields::sideA,  &TriangleFields::sideB,  &TriangleFields::sideC,
+    &TriangleFields::angleA, &TriangleFields::angleB, &TriangleFields::angleC};
+std::string TriangleTexts::*const kSolvedTexts[] = {&TriangleTexts::sideA,  &TriangleTexts::sideB,
+                                                    &TriangleTexts::sideC,  &TriangleTexts::angleA,
+                                                    &TriangleTexts::angleB, &TriangleTexts::angleC};
+std::string TriangleTexts::*const kSolvedLabels[] = {
+    &TriangleTexts::labelSideA,  &TriangleTexts::labelSideB,  &TriangleTexts::labelSideC,
+    &TriangleTexts::labelAngleA, &TriangleTexts::labelAngleB, &TriangleTexts::labelAngleC};
+
+int slotOf(Field field) {
+    return static_cast<int>(field);
+}
+
+} // namespace
+
+TriangleMode triangleModeFor(std::string_view command) {
+    return command == "mnutrigobliqe" ? TriangleMode::Oblique : TriangleMode::RightAngle;
+}
+
+TrianglesCalculator::TrianglesCalculator() {
+    std::copy(std::begin(kFirstLabels), std::end(kFirstLabels), labels_.begin());
+}
+
+Reply TrianglesCalculator::start() const {
+    Reply reply;
+    reply.caption(kRightTriangleTitle);
+    for (int slot = 0; slot < 6; ++slot)
+        reply.text(kLabelNames[slot], labels_[static_cast<size_t>(slot)]);
+    return reply;
+}
+
+Reply TrianglesCalculator::prepare(TriangleMode mode) {
+    mode_ = mode;
+    blocksShown_ = false;
+    const bool right = mode == TriangleMode::RightAngle;
+    labels_[slotOf(Field::AngleA)] = right ? " 90 deg " : " Angle A ";
+    return Reply()
+        .show("Frame3D3", false)
+        .text(kFieldNames[slotOf(Field::AngleA)], right ? " 90 Deg" : "")
+        .text(kLabelNames[slotOf(Field::AngleA)], labels_[slotOf(Field::AngleA)])
+        .caption(right ? kRightTriangleTitle : kObliqueTriangleTitle);
+}
+
+TrianglesCalculator::Field TrianglesCalculator::afterSideC() const {
+    return mode_ == TriangleMode::RightAngle ? Field::AngleB : Field::AngleA;
+}
+
+Reply TrianglesCalculator::enter(Field field) const {
+    return Reply().color(kLabelNames[slotOf(field)], kReplyRed);
+}
+
+Reply TrianglesCalculator::leave(Field field, const TriangleFields& texts, bool dms) {
+    const int slot = slotOf(field);
+    Reply reply;
+    reply.color(kLabelNames[slot], kReplyBlack);
+    if (field == Field::AngleC) {
+        TriangleFields now = texts;
+        now.angleC = leftFieldText(texts.angleC, true, kTrianglePattern);
+        reply.text(kFieldNames[slot], now.angleC);
+        if (mode_ == TriangleMode::RightAngle)
+            reply.show("cmd5sine");
+        return reply.then(calculate(now, dms));
+    }
+    const std::string& text = texts.*kFieldTexts[slot];
+    if (!text.empty()) {
+        labels_[slot] = leftFieldText(text, true, kTrianglePattern);
+        reply.text(kFieldNames[slot], labels_[slot]).text(kLabelNames[slot], labels_[slot]);
+    }
+    if (field == Field::SideC)
+        reply.focusOn(kFieldNames[slotOf(afterSideC())]);
+    return reply;
+}
+
+TriangleTexts TrianglesCalculator::withLabels(const TriangleFields& texts) const {
+    TriangleTexts t;
+    for (int slot = 0; slot < 6; ++slot) {
+        t.*kSolvedTexts[slot] = texts.*kFieldTexts[slot];
+        t.*kSolvedLabels[slot] = labels_[static_cast<size_t>(slot)];
+    }
+    return t;
+}
+
+Reply TrianglesCalculator::calculate(const TriangleFields& texts, bool dms) {
+    const TriangleTexts entered = withLabels(texts);
+    const TriangleSolution solution = mode_ == TriangleMode::RightAngle
+                                          ? solveRightTriangle(entered, dms)
+                                          : solveObliqueTriangle(entered, dms);
+    Reply reply;
+    if (!solution.message.empty()) {
+        reply.say({solution.message, kTriangleMessageTitle});
+    } else {
+        for (int slot = 0; slot < 6; ++slot) {
+            labels_[static_cast<size_t>(slot)] = solution.texts.*kSolvedLabels[slot];
+            reply.text(kFieldNames[slot], solution.texts.*kSolvedTexts[slot])
+                .text(kLabelNames[slot], labels_[static_cast<size_t>(slot)]);
+        }
+    }
+    return reply.enable("cmdprint").focusOn("cmdclear");
+}
+
+Reply TrianglesCalculator::chooseUnits() const {
+    return Reply().focusOn(kFieldNames[slotOf(Field::SideA)]);
+}
+
+Reply TrianglesCalculator::sineBar(std::string_view angleC) {
+    SineBar bar = qm::sineBar(angleC);
+    if (!bar.message.empty())
+        return Reply().say({bar.message, kTriangleMessageTitle});
+    bar_ = std::move(bar);
+    blocksShown_ = true;
+    return Reply()
+        .show("cmd5sine")
+        .show("Frame3D3")
+        .text("lbl5sin", bar_.height)
+        .list("lstblocks", bar_.blocks)
+        .text("lblriser", bar_.riser ? kRiserNote : "")
+        .focusOn("cmdclear");
+}
+
+Reply TrianglesCalculator::clear() {
+    blocksShown_ = false;
+    Reply reply;
+    for (const char* name : kFieldNames)
+        reply.text(name, "");
+    reply.show("Frame3D3", false).show("cmd5sine", false);
+    const auto label = [&](Field field, const char* text) {
+        labels_[slotOf(field)] = text;
+        reply.text(kLabelNames[slotOf(field)], text);
+    };
+    label(Field::SideA, "Side A");
+    label(Field::SideB, "Side B");
+    label(Field::SideC, "Side C");
+    if (mode_ == TriangleMode::RightAngle) {
+        // The height of the last sine bar stays; its blocks go.
+        bar_.blocks.clear();
+        bar_.riser = false;
+        reply.text(kFieldNames[slotOf(Field::AngleA)], "90 deg")
+            .list("lstblocks", {})
+            .text("lblriser", "");
+    } else {
+        label(Field::AngleA, "Angle A");
+    }
+    label(Field::AngleB, "Angle B");
+    label(Field::AngleC, "Angle C");
+    return reply.enable("cmdprint", false).focusOn(kFieldNames[slotOf(Field::SideA)]);
+}
+
+Report TrianglesCalculator::report(const TriangleFields& texts) const {
+    return rightTriangleReport(withLabels(texts), bar_);
 }
 
 } // namespace qm

@@ -2,16 +2,17 @@
 
 #include "common/numberformat.h"
 
+#include "common/reply.h"
 #include "common/report.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qm {
 
-// The title that puts the triangle window in right-angle mode; any other title is
-// the oblique mode.
+// The window's title in each mode.
 inline constexpr const char* kRightTriangleTitle = "Right Angle Triangles";
 inline constexpr const char* kObliqueTriangleTitle = "Oblique Angle Triangles";
 
@@ -73,5 +74,61 @@ SineBar sineBar(std::string_view angleCText);
 // The printed right-angle solution: the sketch with its values, then the sine bar
 // when blocks were worked out.
 Report rightTriangleReport(const TriangleTexts& shown, const SineBar& bar);
+
+// The two triangles the window solves: a right-angle one (Angle A the right angle,
+// with the sine bar for Angle C) or an oblique one.
+enum class TriangleMode { RightAngle, Oblique };
+
+// The mode a menu command opens the window in.
+TriangleMode triangleModeFor(std::string_view command);
+
+// The texts of the six entry fields.
+struct TriangleFields {
+    std::string sideA, sideB, sideC, angleA, angleB, angleC;
+};
+
+// The triangle calculator behind its window: it takes the field texts with each act and
+// answers with what the window shows. It keeps the mode, the texts of the sketch labels,
+// whether the gauge-block strip shows and the sine bar last worked out.
+class TrianglesCalculator {
+public:
+    enum class Field { SideA, SideB, SideC, AngleA, AngleB, AngleC };
+
+    TrianglesCalculator();
+
+    // The window's first caption and the sketch labels' first texts.
+    Reply start() const;
+    // A menu command sets the mode: the caption, Angle A and its label; the blocks hide.
+    Reply prepare(TriangleMode mode);
+    TriangleMode mode() const { return mode_; }
+    // Where Enter and leaving Side C go: Angle B beside the right angle, else Angle A.
+    Field afterSideC() const;
+
+    // A field was entered: its sketch label turns red while it has the focus.
+    Reply enter(Field field) const;
+    // A field was left: its leave rule; leaving Angle C solves. `dms`: angles are typed
+    // as D.MMSS.
+    Reply leave(Field field, const TriangleFields& texts, bool dms);
+    // Degrees or DMS chosen: the entries start again at Side A.
+    Reply chooseUnits() const;
+    // The 5 inch sine bar and its gauge blocks for Angle C, or why it cannot be set.
+    Reply sineBar(std::string_view angleC);
+    Reply clear();
+    // Whether the blocks strip shows beside the triangle.
+    bool blocksShown() const { return blocksShown_; }
+
+    // Only the right-angle triangle has a report; the oblique one just asks.
+    bool hasReport() const { return mode_ == TriangleMode::RightAngle; }
+    Report report(const TriangleFields& texts) const;
+
+private:
+    Reply calculate(const TriangleFields& texts, bool dms);
+    TriangleTexts withLabels(const TriangleFields& texts) const;
+
+    TriangleMode mode_ = TriangleMode::RightAngle;
+    std::array<std::string, 6> labels_;
+    SineBar bar_;
+    bool blocksShown_ = false;
+};
 
 } // namespace qm

@@ -1,12 +1,10 @@
 #include "geometry/triangleswindow.h"
 
-#include "geometry/triangles.h"
-#include "ui/strings.h"
-#include "ui/colors.h"
 #include "ui/entryfield.h"
 #include "ui/picturebox.h"
 #include "ui/reportframe.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -41,61 +39,42 @@ const char* const kCaptions[] = {
     "Side A : ", "Side B : ", "Side C : ", "Angle A : ", "Angle B : ", "Angle C : "};
 const char* const kSketchNames[] = {"pctlblsa", "pctlblsb", "pctlblsc",
                                     "pctlblaa", "pctlblab", "pctlblac"};
-const char* const kSketchCaptions[] = {" Side A ",  " Side B ",  " Side C ",
-                                       " Angle A ", " Angle B ", " Angle C "};
-// Where each slot's texts travel to and from the solver.
-std::string TriangleTexts::*const kFieldTexts[] = {&TriangleTexts::sideA,  &TriangleTexts::sideB,
-                                                   &TriangleTexts::sideC,  &TriangleTexts::angleA,
-                                                   &TriangleTexts::angleB, &TriangleTexts::angleC};
-std::string TriangleTexts::*const kLabelTexts[] = {
-    &TriangleTexts::labelSideA,  &TriangleTexts::labelSideB,  &TriangleTexts::labelSideC,
-    &TriangleTexts::labelAngleA, &TriangleTexts::labelAngleB, &TriangleTexts::labelAngleC};
 
 } // namespace
 
-// What each menu command sets before the window shows; the labels are placed in the
-// sketch's scale, in the order sides A, B, C, angles A, B, C.
-struct TrianglePreparation {
-    const char* title;
+// How each mode lays the window out; the labels are placed in the sketch's scale, in
+// the order sides A, B, C, angles A, B, C.
+struct TriangleLayout {
     bool centred;
     double apexX;
-    const char* angleAText;
     bool angleAEditable;
-    const char* angleALabel;
     std::array<QPointF, 6> labelPlaces;
 };
 
 namespace {
 
-const TrianglePreparation kRightAngle{kRightTriangleTitle,
-                                      false,
-                                      2.5,
-                                      " 90 Deg",
-                                      false,
-                                      " 90 deg ",
-                                      {QPointF(2.6, 0.75), QPointF(1.625, 1.31),
-                                       QPointF(1.25, 0.65), QPointF(2.6, 1.2), QPointF(2.6, 0.3),
-                                       QPointF(0.3, 1.2)}};
+const TriangleLayout kRightAngle{false,
+                                 2.5,
+                                 false,
+                                 {QPointF(2.6, 0.75), QPointF(1.625, 1.31), QPointF(1.25, 0.65),
+                                  QPointF(2.6, 1.2), QPointF(2.6, 0.3), QPointF(0.3, 1.2)}};
 
-const TrianglePreparation kOblique{kObliqueTriangleTitle,
-                                   true,
-                                   2.0,
-                                   "",
-                                   true,
-                                   " Angle A ",
-                                   {QPointF(2.35, 0.75), QPointF(1.625, 1.31), QPointF(0.85, 0.75),
-                                    QPointF(2.6, 1.2), QPointF(1.75, 0.3), QPointF(0.3, 1.2)}};
+const TriangleLayout kOblique{true,
+                              2.0,
+                              true,
+                              {QPointF(2.35, 0.75), QPointF(1.625, 1.31), QPointF(0.85, 0.75),
+                               QPointF(2.6, 1.2), QPointF(1.75, 0.3), QPointF(0.3, 1.2)}};
 
 } // namespace
 
 TrianglesWindow::TrianglesWindow(WindowContext context)
     : CalculatorWindow(context, "frmtriangles") {
-    setWindowTitle(kRightTriangleTitle);
     buildSketch();
     buildFields();
     buildButtons();
     buildBlockFrame();
     connectFields();
+    apply(calc_.start());
     setFirstFocus(fields_[SideA]);
 }
 
@@ -111,7 +90,7 @@ void TrianglesWindow::buildSketch() {
     QFont small = font();
     small.setPointSize(7);
     for (int slot = 0; slot < kSlots; ++slot) {
-        QLabel* label = makeLabel(sketch_, kSketchNames[slot], kSketchCaptions[slot]);
+        QLabel* label = makeLabel(sketch_, kSketchNames[slot], "");
         label->setFont(small);
         label->resize(twipsToPixels(1350), twipsToPixels(210));
         sketchLabels_[slot] = label;
@@ -129,8 +108,6 @@ void TrianglesWindow::buildFields() {
         field->setGeometry(twipsRect(angle ? 3780 : 990, top, angle ? 1650 : 1575, 330));
         captions_[slot] = caption;
         fields_[slot] = field;
-        entries_[slot] = new EntryField(field, caption);
-        entries_[slot]->evaluated().pattern(kTrianglePattern);
     }
 
     makeLabel(this, "Label1", "Input Angles as :")->setGeometry(twipsRect(90, 3780, 1500, 330));
@@ -140,8 +117,7 @@ void TrianglesWindow::buildFields() {
         units_[i] = new QRadioButton(unitCaptions[i], this);
         units_[i]->setObjectName(arrayName("optdeg", i));
         units_[i]->setGeometry(twipsRect(unitLefts[i], 3780, 1150, 330));
-        connect(units_[i], &QRadioButton::clicked, this,
-                [this] { fields_[SideA]->setFocus(Qt::OtherFocusReason); });
+        connect(units_[i], &QRadioButton::clicked, this, [this] { apply(calc_.chooseUnits()); });
     }
     units_[0]->setChecked(true);
 }
@@ -158,9 +134,10 @@ void TrianglesWindow::buildButtons() {
     }
     sine_->hide();
     print_->setEnabled(false);
-    connect(sine_, &QPushButton::clicked, this, &TrianglesWindow::workOutSineBar);
+    connect(sine_, &QPushButton::clicked, this,
+            [this] { showReply(calc_.sineBar(textOf(fields_[AngleC]))); });
     connect(print_, &QPushButton::clicked, this, &TrianglesWindow::print);
-    connect(clear_, &QPushButton::clicked, this, &TrianglesWindow::clear);
+    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
@@ -185,51 +162,40 @@ void TrianglesWindow::buildBlockFrame() {
 }
 
 void TrianglesWindow::connectFields() {
+    using Field = TrianglesCalculator::Field;
     const Slot next[] = {SideB, SideC, AngleB, AngleB, AngleC, AngleC};
     for (int slot = 0; slot < kSlots; ++slot) {
-        EntryField* entry = entries_[slot];
-        QLabel* sketchLabel = sketchLabels_[slot];
-        entry->afterEnter([sketchLabel] { setForeColor(sketchLabel, kRed); });
+        const auto field = static_cast<Field>(slot);
+        auto* entry = new EntryField(fields_[slot], captions_[slot]);
+        entry->afterEnter([this, field] { apply(calc_.enter(field)); });
+        entry->onLeave(
+            [this, field] { showReply(calc_.leave(field, texts(), units_[1]->isChecked())); });
         if (slot == AngleC)
             entry->enterFocuses(clear_);
         else if (slot == SideC)
-            entry->onEnter([this] { afterSideC()->setFocus(Qt::OtherFocusReason); });
+            entry->onEnter([this] {
+                fields_[static_cast<int>(calc_.afterSideC())]->setFocus(Qt::OtherFocusReason);
+            });
         else
             entry->enterFocuses(fields_[next[slot]]);
     }
-    for (Slot slot : {SideA, SideB, AngleA, AngleB})
-        entries_[slot]->onLeave([this, slot] { leaveField(slot); });
-    entries_[SideC]->onLeave([this] { leaveSideC(); });
-    entries_[AngleC]->onLeave([this] { leaveAngleC(); });
-}
-
-bool TrianglesWindow::rightAngleMode() const {
-    return windowTitle() == kRightTriangleTitle;
-}
-
-QWidget* TrianglesWindow::afterSideC() const {
-    return rightAngleMode() ? fields_[AngleB] : fields_[AngleA];
 }
 
 void TrianglesWindow::beforeShow(const QString& command) {
-    prepare(command == "mnutrigobliqe" ? kOblique : kRightAngle);
+    showReply(calc_.prepare(triangleModeFor(command.toStdString())));
+    layOut(calc_.mode() == TriangleMode::Oblique ? kOblique : kRightAngle);
 }
 
-void TrianglesWindow::prepare(const TrianglePreparation& p) {
-    setOuterWidthTwips(kNarrowTwips);
+void TrianglesWindow::layOut(const TriangleLayout& p) {
     if (p.centred)
         centreOnHost();
-    blockFrame_->hide();
     drawSketch(p.apexX);
-    fields_[AngleA]->setText(p.angleAText);
     setAngleAEditable(p.angleAEditable);
     for (int slot = 0; slot < kSlots; ++slot) {
         const QPointF place = p.labelPlaces[slot];
         sketchLabels_[slot]->move(qRound(place.x() / kSketchScaleWidth * sketch_->width()),
                                   qRound(place.y() / kSketchScaleHeight * sketch_->height()));
     }
-    sketchLabels_[AngleA]->setText(p.angleALabel);
-    setWindowTitle(p.title);
 }
 
 // The base, the side standing up from its right end to the apex, and back.
@@ -246,116 +212,27 @@ void TrianglesWindow::setAngleAEditable(bool on) {
     fields_[AngleA]->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-void TrianglesWindow::leaveField(Slot slot) {
-    setForeColor(sketchLabels_[slot], kBlack);
-    if (fields_[slot]->text().isEmpty())
-        return;
-    entries_[slot]->applyLeaveRule();
-    sketchLabels_[slot]->setText(fields_[slot]->text());
+TriangleFields TrianglesWindow::texts() const {
+    return {textOf(fields_[SideA]),  textOf(fields_[SideB]),  textOf(fields_[SideC]),
+            textOf(fields_[AngleA]), textOf(fields_[AngleB]), textOf(fields_[AngleC])};
 }
 
-void TrianglesWindow::leaveSideC() {
-    leaveField(SideC);
-    afterSideC()->setFocus(Qt::OtherFocusReason);
-}
-
-void TrianglesWindow::leaveAngleC() {
-    setForeColor(sketchLabels_[AngleC], kBlack);
-    entries_[AngleC]->applyLeaveRule();
-    if (rightAngleMode())
-        sine_->show();
-    calc();
-}
-
-TriangleTexts TrianglesWindow::texts() const {
-    TriangleTexts t;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        t.*kFieldTexts[slot] = textOf(fields_[slot]);
-        t.*kLabelTexts[slot] = textOf(sketchLabels_[slot]);
-    }
-    return t;
-}
-
-void TrianglesWindow::showTexts(const TriangleTexts& t) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        fields_[slot]->setText(qs(t.*kFieldTexts[slot]));
-        sketchLabels_[slot]->setText(qs(t.*kLabelTexts[slot]));
-    }
-}
-
-void TrianglesWindow::calc() {
-    const bool dms = units_[1]->isChecked();
-    const TriangleSolution solution =
-        rightAngleMode() ? solveRightTriangle(texts(), dms) : solveObliqueTriangle(texts(), dms);
-    if (solution.message.empty())
-        showTexts(solution.texts);
-    else
-        services().message(qs(solution.message), kTriangleMessageTitle);
-    print_->setEnabled(true);
-    clear_->setFocus(Qt::OtherFocusReason);
-}
-
-void TrianglesWindow::workOutSineBar() {
-    const SineBar bar = sineBar(textOf(fields_[AngleC]));
-    if (!bar.message.empty()) {
-        services().message(qs(bar.message), kTriangleMessageTitle);
-        return;
-    }
-    setOuterWidthTwips(kWideTwips);
-    sine_->show();
-    blockFrame_->show();
-    showSineBar(bar);
-    host().cascade();
-    clear_->setFocus(Qt::OtherFocusReason);
-}
-
-void TrianglesWindow::showSineBar(const SineBar& bar) {
-    height_->setText(qs(bar.height));
-    blocks_->clear();
-    for (const std::string& block : bar.blocks)
-        blocks_->addItem(qs(block));
-    riser_->setText(bar.riser ? kRiserNote : "");
-}
-
-SineBar TrianglesWindow::shownSineBar() const {
-    SineBar bar;
-    bar.height = textOf(height_);
-    for (int row = 0; row < blocks_->count(); ++row)
-        bar.blocks.push_back(blocks_->item(row)->text().toStdString());
-    bar.riser = !riser_->text().isEmpty();
-    return bar;
-}
-
-void TrianglesWindow::clear() {
-    for (QLineEdit* field : fields_)
-        field->clear();
-    setOuterWidthTwips(kNarrowTwips);
-    blockFrame_->hide();
-    sine_->hide();
-    sketchLabels_[SideA]->setText("Side A");
-    sketchLabels_[SideB]->setText("Side B");
-    sketchLabels_[SideC]->setText("Side C");
-    if (rightAngleMode()) {
-        fields_[AngleA]->setText("90 deg");
-        blocks_->clear();
-        riser_->clear();
-    } else {
-        sketchLabels_[AngleA]->setText("Angle A");
-    }
-    sketchLabels_[AngleB]->setText("Angle B");
-    sketchLabels_[AngleC]->setText("Angle C");
-    print_->setEnabled(false);
-    fields_[SideA]->setFocus(Qt::OtherFocusReason);
+void TrianglesWindow::showReply(const Reply& reply) {
+    // The blocks sit in a strip beyond the narrow window; it widens while they show.
+    if (const bool* blocks = reply.visibleOf("Frame3D3"))
+        setOuterWidthTwips(*blocks ? kWideTwips : kNarrowTwips);
+    apply(reply);
+    if (const bool* blocks = reply.visibleOf("Frame3D3"); blocks && *blocks)
+        host().cascade();
 }
 
 // An oblique triangle has no report: the question is asked, and nothing printed.
 void TrianglesWindow::print() {
-    if (!rightAngleMode()) {
+    if (!calc_.hasReport()) {
         confirmPrinterOn(services());
         return;
     }
-    printWithConfirmation(services(),
-                          [this] { return rightTriangleReport(texts(), shownSineBar()); });
+    printWithConfirmation(services(), [this] { return calc_.report(texts()); });
 }
 
 } // namespace qm

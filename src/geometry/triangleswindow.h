@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/triangles.h"
 #include "ui/calculatorwindow.h"
 
 #include <array>
@@ -13,15 +14,11 @@ class QRadioButton;
 
 namespace qm {
 
-class EntryField;
 class PictureBox;
-struct SineBar;
-struct TrianglePreparation;
-struct TriangleTexts;
+struct TriangleLayout;
 
 // frmtriangles: solves a right-angle triangle, with the sine bar and gauge blocks
-// for its Angle C, or an oblique one. The menu command that shows it sets the mode,
-// which is nothing but the window title.
+// for its Angle C, or an oblique one. The menu command that shows it sets the mode.
 class TrianglesWindow : public CalculatorWindow {
     Q_OBJECT
 public:
@@ -40,29 +37,18 @@ private:
     void buildButtons();
     void connectFields();
 
-    bool rightAngleMode() const;
-    void prepare(const TrianglePreparation& preparation);
+    void layOut(const TriangleLayout& layout);
     void drawSketch(double apexX);
     void setAngleAEditable(bool on);
 
-    void leaveField(Slot slot);
-    void leaveSideC();
-    void leaveAngleC();
-    QWidget* afterSideC() const;
-
-    TriangleTexts texts() const;
-    void showTexts(const TriangleTexts& texts);
-    void calc();
-    void workOutSineBar();
-    void showSineBar(const SineBar& bar);
-    SineBar shownSineBar() const;
-    void clear();
+    TriangleFields texts() const;
+    // Shows the calculator's answer; the window is widened while the blocks show.
+    void showReply(const Reply& reply);
     void print();
 
     std::array<QLineEdit*, kSlots> fields_{};
     std::array<QLabel*, kSlots> captions_{};
     std::array<QLabel*, kSlots> sketchLabels_{};
-    std::array<EntryField*, kSlots> entries_{};
     std::array<QRadioButton*, 2> units_{};
     PictureBox* sketch_ = nullptr;
     QFrame* blockFrame_ = nullptr;
@@ -72,6 +58,7 @@ private:
     QPushButton* sine_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* clear_ = nullptr;
+    TrianglesCalculator calc_;
 };
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #include "ui/calculatorwindow.h"
 
 #include "ui/colors.h"
+#include "ui/entryfield.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -14,8 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -136,9 +137,15 @@ Services::Button CalculatorWindow::apply(const Reply& reply) {
         answer = services().message(QString::fromStdString(reply.message->text),
                                     QString::fromStdString(reply.message->title),
                                     buttonsOf(reply.message->buttons), iconOf(reply.message->icon));
+    for (const std::string& name : reply.selections)
+        if (auto* field = findChild<QLineEdit*>(QString::fromStdString(name)))
+            SelectAllText(field);
     if (!reply.focus.empty())
         if (auto* control = findChild<QWidget*>(QString::fromStdString(reply.focus)))
             moveFocusQuietly(control);
+    if (reply.tabOn)
+        if (QWidget* from = QApplication::focusWidget())
+            sendTab(from);
     return answer;
 }
 

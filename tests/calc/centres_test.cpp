@@ -133,3 +133,131 @@ TEST(ChamferReport, LabelsAtTenValuesAtFortyEight) {
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+using Field = CentresCalculator::Field;
+
+TEST(CentresCalculator, EachTabHasItsCaptionFocusAndPrint) {
+    struct Case {
+        const char* command;
+        CentresTab tab;
+        const char* caption;
+        const char* focus;
+        bool print;
+    };
+    const Case cases[] = {
+        {"mnucentre", CentresTab::CentreDrills, "Centres", "cbocentre", false},
+        {"mnuchamfer", CentresTab::Countersinks, "Chamfers", "txtcsinkholedia", true},
+        {"mnuscruhds", CentresTab::ScrewHeads, "Screw Heads", "cboscrew", false},
+    };
+    for (const Case& c : cases) {
+        CentresCalculator calc;
+        EXPECT_EQ(centresTabFor(c.command), c.tab) << c.command;
+        const Reply reply = calc.showTab(c.tab);
+        EXPECT_EQ(*reply.title, c.caption);
+        EXPECT_EQ(reply.focus, c.focus);
+        EXPECT_EQ(*reply.visibleOf("cmdPrint"), c.print) << c.caption;
+        EXPECT_EQ(calc.tab(), c.tab);
+    }
+}
+
+TEST(CentresCalculator, ChamfersOutsideTheDrillAreRefused) {
+    struct Case {
+        const char* chamfer;
+        const char* message; // empty: it fits
+    };
+    const Case cases[] = {
+        {"0.2", "Chamfer Too Large\n\rChoose Another Size"},
+        {"0.01", "Chamfer Too Small\n\rChoose Another Size"},
+        {"1/10", ""},
+    };
+    for (const Case& c : cases) {
+        CentresCalculator calc;
+        const Reply reply = calc.leave(Field::Chamfer, 0, {}, c.chamfer);
+        if (*c.message) {
+            ASSERT_TRUE(reply.message) << c.chamfer;
+            EXPECT_EQ(reply.message->text, c.message);
+            EXPECT_EQ(reply.message->title, "Can't Use That Size");
+            EXPECT_EQ(reply.focus, "cbocentre");
+            EXPECT_TRUE(reply.texts.empty());
+        } else {
+            EXPECT_FALSE(reply.message) << c.chamfer;
+            // The chamfer keeps its text as typed, and reads as the value it writes.
+            EXPECT_EQ(*reply.textOf("txtchamferdia"), "1/10");
+            EXPECT_EQ(*reply.textOf("lblcdchamdia"), " 0.1000 ");
+            EXPECT_EQ(*reply.textOf("lblcentre_depth"), *reply.textOf("lblcdrilldepth"));
+        }
+    }
+}
+
+TEST(CentresCalculator, ABallThatDoesNotFitIsNamedAndSelected) {
+    struct Case {
+        const char* ball;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0.1", " That Ball Is Too Small To Touch The C'Sink "},
+        {"5", " That Ball Is Too Large To Enter The C'Sink "},
+    };
+    for (const Case& c : cases) {
+        CentresCalculator calc;
+        const Reply reply = calc.typedBall({"0.25", "0.5", "82", "", c.ball, "0.1"});
+        ASSERT_TRUE(reply.message) << c.ball;
+        EXPECT_EQ(reply.message->text, c.message);
+        EXPECT_EQ(reply.message->title, "Wait a Minute !");
+        EXPECT_EQ(reply.selections, std::vector<std::string>{"txtBallDia"});
+        EXPECT_EQ(*reply.textOf("txtheight"), "");
+        EXPECT_FALSE(*reply.visibleOf("pctHeight"));
+        EXPECT_FALSE(calc.ballShown());
+    }
+    CentresCalculator calc;
+    const Reply refused = calc.typedBall({"0.5", "0.25", "82", "", "0.3", ""});
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->text,
+              " The C'Sink Must Be Larger Than The Hole, Angle Between 0 And 180 Deg ");
+}
+
+TEST(CentresCalculator, ABallThatFitsIsDrawnWithItsHeight) {
+    CentresCalculator calc;
+    const Reply reply = calc.typedBall({"0.25", "0.5", "82", "", "3/8", ""});
+    EXPECT_FALSE(reply.message);
+    EXPECT_EQ(*reply.textOf("txtBallDia"), " 0.3750 ");
+    EXPECT_TRUE(*reply.visibleOf("pctHeight"));
+    EXPECT_EQ(reply.focus, "cmdclear");
+    EXPECT_TRUE(calc.ballShown());
+    calc.showTab(CentresTab::Countersinks);
+    const Reply cleared = calc.clear();
+    EXPECT_EQ(*cleared.textOf("txtcsinkangle"), "82");
+    EXPECT_EQ(cleared.focus, "txtcsinkholedia");
+    EXPECT_FALSE(calc.ballShown());
+}
+
+TEST(CentresCalculator, ADiameterThePatternRewritesSolvesTheCountersink) {
+    CentresCalculator calc;
+    const Reply reply = calc.leave(Field::Sink, 0, {" 0.2500 ", "0.5", "82", "", "", ""}, "");
+    EXPECT_EQ(*reply.textOf("txtcsinkdia"), " 0.5000 ");
+    EXPECT_EQ(*reply.textOf("lblcsink_dia"), " 0.5000 ");
+    EXPECT_EQ(*reply.textOf("txtcsinkangle"), " 82.00 ");
+    EXPECT_TRUE(reply.textOf("txtcsinkdepth"));
+    const Reply same = calc.leave(Field::Sink, 0, {"", " 0.5000 ", "82", "", "", ""}, "");
+    EXPECT_FALSE(same.textOf("txtcsinkdepth"));
+    EXPECT_FALSE(same.textOf("txtcsinkangle"));
+}
+
+TEST(CentresCalculator, TheListsStartAtTheirFirstSize) {
+    CentresCalculator calc;
+    const Reply reply = calc.start({{"M6", "6", "12", "3.3", "10", "6"}, {"1/4", "a", "b"}});
+    EXPECT_EQ(reply.itemsOf("cbocentre")->size(), 8u);
+    EXPECT_EQ(*reply.itemsOf("cboscrew"), (std::vector<std::string>{"M6", "1/4"}));
+    EXPECT_EQ(*reply.textOf("lblbody_dia"), "0.125");
+    EXPECT_EQ(*reply.textOf("lblscrewdia"), "6");
+    EXPECT_EQ(*reply.textOf("lblscruheadangle"), " 90 Deg Flat Hd ");
+    EXPECT_EQ(*calc.chooseScrew(1).textOf("lblscruheadangle"), " 82 Deg Flat Hd ");
+    EXPECT_EQ(*calc.chooseScrew(1).textOf("lblhdhite"), "");
+    EXPECT_TRUE(calc.chooseScrew(2).texts.empty());
+}
+
+} // namespace
+} // namespace qm

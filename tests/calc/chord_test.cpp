@@ -132,3 +132,83 @@ TEST(ChordReport, LinesAndPlacedTexts) {
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+using Field = ChordCalculator::Field;
+
+TEST(ChordCalculator, LeavingTheLengthSolvesAndMovesOnToClear) {
+    ChordCalculator calc;
+    const Reply reply = calc.leave(Field::Length, {" 1,000.0000 ", "1000", "", ""});
+    EXPECT_FALSE(reply.message);
+    EXPECT_EQ(*reply.textOf("txtradius"), " 1000.0000 ");
+    EXPECT_EQ(*reply.textOf("txtlength"), " 1000.0000 ");
+    EXPECT_EQ(*reply.textOf("txtangle"), " 60.00 ");
+    EXPECT_EQ(*reply.textOf("Label1"), " 866.0254 ");
+    EXPECT_EQ(*reply.textOf("pctlblradius"), " 1000.0000  R");
+    EXPECT_EQ(*reply.textOf("pctlblangle"), " 60.00  Deg");
+    EXPECT_TRUE(*reply.enabledOf("cmdprint"));
+    EXPECT_EQ(reply.focus, "cmdclear");
+}
+
+TEST(ChordCalculator, LeaveRulesThatDoNotSolve) {
+    struct Case {
+        const char* what;
+        Field field;
+        ChordFields texts;
+        const char* control;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a diameter is halved", Field::Radius, {"2D", "", "", ""}, "txtradius", " 1.0000 "},
+        {"a radius is evaluated", Field::Radius, {"1/2", "", "", ""}, "txtradius", "0.5"},
+        {"a length alone waits", Field::Length, {"", "3/4", "", ""}, "txtlength", "0.75"},
+        {"a height alone waits", Field::Height, {"", "", "1 1/2", ""}, "txtheight", "1.5"},
+    };
+    for (const Case& c : cases) {
+        ChordCalculator calc;
+        const Reply reply = calc.leave(c.field, c.texts);
+        EXPECT_EQ(reply.texts.size(), 1u) << c.what;
+        ASSERT_TRUE(reply.textOf(c.control)) << c.what;
+        EXPECT_EQ(*reply.textOf(c.control), c.shown) << c.what;
+        EXPECT_FALSE(reply.message) << c.what;
+        EXPECT_TRUE(reply.focus.empty()) << c.what;
+    }
+}
+
+TEST(ChordCalculator, AnAngleWithoutARadiusAsksForOne) {
+    ChordCalculator calc;
+    const Reply reply = calc.leave(Field::Angle, {"", "", "", "30*2"});
+    EXPECT_EQ(*reply.textOf("txtangle"), "60");
+    ASSERT_TRUE(reply.message);
+    EXPECT_EQ(reply.message->text, "Must Have a Shaft Radius");
+    EXPECT_EQ(reply.message->title, "Wait a Minute");
+    EXPECT_EQ(reply.focus, "txtradius");
+    EXPECT_FALSE(calc.leave(Field::Angle, {"1", "", "", "60"}).message);
+}
+
+TEST(ChordCalculator, EntriesThatMakeNoChordSaySoAndClear) {
+    ChordCalculator calc;
+    const Reply reply = calc.calculate({"1", "3", "", ""});
+    ASSERT_TRUE(reply.message);
+    EXPECT_EQ(reply.message->text, " You Have Entered Insufficent or Incorrect Infomation");
+    EXPECT_EQ(reply.message->title, "Wait a Minute !");
+    EXPECT_EQ(*reply.textOf("txtradius"), "");
+    EXPECT_EQ(*reply.textOf("pctlblheight"), " Height ");
+    EXPECT_FALSE(*reply.enabledOf("cmdprint"));
+    EXPECT_EQ(reply.focus, "txtradius");
+}
+
+TEST(ChordCalculator, TheReportKeepsTheCentreDistanceThroughClear) {
+    ChordCalculator calc;
+    calc.calculate({"1", "1", "", ""});
+    const Reply cleared = calc.clear();
+    EXPECT_FALSE(cleared.textOf("Label1"));
+    const std::vector<std::string> lines =
+        transcript(calc.report({" 1.0000 ", " 1.0000 ", " 0.1340 ", " 60.00 "}, " 1.0470 "));
+    EXPECT_THAT(lines, ::testing::Contains("@5.8,4.25  0.8660 "));
+}
+
+} // namespace
+} // namespace qm

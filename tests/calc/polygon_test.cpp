@@ -105,3 +105,93 @@ TEST(PolygonPath, HugeSideCountsAreDrawnWithBoundedWork) {
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+using Field = PolygonCalculator::Field;
+
+TEST(PolygonCalculator, LeavingTheFlatsSolvesAndKeepsTheSolution) {
+    PolygonCalculator calc;
+    const Reply reply = calc.leave(Field::Flats, {"6", "1/2+1/2", "", ""});
+    EXPECT_EQ(*reply.textOf("Text1(1)"), "1");
+    EXPECT_EQ(*reply.textOf("Text1(2)"), " 1.1547 ");
+    EXPECT_EQ(*reply.textOf("Text1(3)"), " 0.5774 ");
+    EXPECT_FALSE(reply.message);
+    EXPECT_TRUE(calc.solution().ok);
+    EXPECT_EQ(calc.solution().sides, 6);
+}
+
+TEST(PolygonCalculator, LeaveRulesOfEachField) {
+    struct Case {
+        const char* what;
+        Field field;
+        PolygonFields texts;
+        const char* control;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"sides cut to a whole number", Field::Sides, {"7.9", "", "", ""}, "Text1(0)", "7"},
+        {"sides evaluated first", Field::Sides, {"2*3+0.5", "", "", ""}, "Text1(0)", "6"},
+        {"empty sides read 0", Field::Sides, {"", "", "", ""}, "Text1(0)", "0"},
+        {"grouped sides read whole", Field::Sides, {"1,000", "", "", ""}, "Text1(0)", "1000"},
+        {"a result field is evaluated", Field::Diameter, {"", "", "3/8", ""}, "Text1(2)", "0.375"},
+        {"so is the side", Field::Side, {"", "", "", "1 1/2"}, "Text1(3)", "1.5"},
+    };
+    for (const Case& c : cases) {
+        PolygonCalculator calc;
+        const Reply reply = calc.leave(c.field, c.texts);
+        ASSERT_TRUE(reply.textOf(c.control)) << c.what;
+        EXPECT_EQ(*reply.textOf(c.control), c.shown) << c.what;
+        EXPECT_FALSE(reply.message) << c.what;
+        EXPECT_EQ(reply.texts.size(), 1u) << c.what;
+    }
+}
+
+TEST(PolygonCalculator, TooFewSidesIsRefused) {
+    PolygonCalculator calc;
+    calc.leave(Field::Flats, {"6", "1", "", ""});
+    const Reply solved = calc.leave(Field::Flats, {"2", "1", "", ""});
+    ASSERT_TRUE(solved.message);
+    EXPECT_EQ(solved.message->text, "Polygon Must Have at Least Three(3) Sides");
+    EXPECT_EQ(solved.message->title, "Wait a Minute !");
+    EXPECT_EQ(*solved.textOf("Text1(2)"), "");
+    EXPECT_EQ(*solved.textOf("Text1(3)"), "");
+    EXPECT_FALSE(calc.solution().ok);
+
+    const Reply enter = calc.pressEnter({"2", "1", "", ""});
+    ASSERT_TRUE(enter.message);
+    EXPECT_EQ(enter.message->text, "Polygon Must Have at Least Three(3) Sides");
+    EXPECT_EQ(enter.selections, std::vector<std::string>{"Text1(0)"});
+    EXPECT_FALSE(enter.tabOn);
+    EXPECT_TRUE(enter.focus.empty());
+}
+
+TEST(PolygonCalculator, EnterMovesOnOnceThereAreThreeSides) {
+    const PolygonCalculator calc;
+    const Reply reply = calc.pressEnter({"3", "", "", ""});
+    EXPECT_TRUE(reply.tabOn);
+    EXPECT_FALSE(reply.message);
+}
+
+TEST(PolygonCalculator, CaptionsAreBoldWhileTheirFieldHasTheFocus) {
+    PolygonCalculator calc;
+    ASSERT_EQ(calc.enter(Field::Side).bold.size(), 1u);
+    EXPECT_EQ(calc.enter(Field::Side).bold[0], std::make_pair(std::string("Label1(3)"), true));
+    const Reply left = calc.leave(Field::Sides, {"4", "", "", ""});
+    ASSERT_EQ(left.bold.size(), 1u);
+    EXPECT_EQ(left.bold[0], std::make_pair(std::string("Label1(0)"), false));
+}
+
+TEST(PolygonCalculator, ClearEmptiesTheFormAndForgetsTheSolution) {
+    PolygonCalculator calc;
+    calc.leave(Field::Flats, {"6", "1", "", ""});
+    const Reply reply = calc.clear();
+    for (const char* name : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)"})
+        EXPECT_EQ(*reply.textOf(name), "") << name;
+    EXPECT_EQ(reply.focus, "Text1(0)");
+    EXPECT_FALSE(calc.solution().ok);
+}
+
+} // namespace
+} // namespace qm

@@ -449,3 +449,123 @@ TEST(TriangleReport, NoBlocksNoSineBarLines) {
 }
 
 } // namespace
+
+namespace qm {
+namespace {
+
+using Field = TrianglesCalculator::Field;
+
+TEST(TrianglesCalculator, EachModeHasItsCaptionAngleAAndRoute) {
+    struct Case {
+        const char* command;
+        TriangleMode mode;
+        const char* caption;
+        const char* angleA;
+        const char* angleALabel;
+        Field afterSideC;
+        bool report;
+    };
+    const Case cases[] = {
+        {"mnutrigright", TriangleMode::RightAngle, "Right Angle Triangles", " 90 Deg", " 90 deg ",
+         Field::AngleB, true},
+        {"mnutrigobliqe", TriangleMode::Oblique, "Oblique Angle Triangles", "", " Angle A ",
+         Field::AngleA, false},
+    };
+    for (const Case& c : cases) {
+        TrianglesCalculator calc;
+        EXPECT_EQ(triangleModeFor(c.command), c.mode) << c.command;
+        const Reply reply = calc.prepare(c.mode);
+        EXPECT_EQ(*reply.title, c.caption);
+        EXPECT_EQ(*reply.textOf("txtanglea"), c.angleA) << c.caption;
+        EXPECT_EQ(*reply.textOf("pctlblaa"), c.angleALabel) << c.caption;
+        EXPECT_FALSE(*reply.visibleOf("Frame3D3"));
+        EXPECT_EQ(calc.afterSideC(), c.afterSideC) << c.caption;
+        EXPECT_EQ(calc.hasReport(), c.report) << c.caption;
+        const Reply left = calc.leave(Field::SideC, {"", "", "", "", "", ""}, false);
+        EXPECT_EQ(left.focus, c.afterSideC == Field::AngleB ? "txtangleb" : "txtanglea");
+    }
+}
+
+TEST(TrianglesCalculator, LeavingASideShowsItOnTheSketch) {
+    TrianglesCalculator calc;
+    EXPECT_EQ(*calc.enter(Field::SideB).colorOf("pctlblsb"), kReplyRed);
+    const Reply reply = calc.leave(Field::SideB, {"", "1,200", "", "", "", ""}, false);
+    EXPECT_EQ(*reply.colorOf("pctlblsb"), kReplyBlack);
+    EXPECT_EQ(*reply.textOf("txtsideb"), " 1,200.0000 ");
+    EXPECT_EQ(*reply.textOf("pctlblsb"), " 1,200.0000 ");
+    EXPECT_TRUE(reply.focus.empty());
+    const Reply empty = calc.leave(Field::SideA, {"", "", "", "", "", ""}, false);
+    EXPECT_TRUE(empty.texts.empty());
+}
+
+TEST(TrianglesCalculator, LeavingAngleCSolvesTheRightTriangle) {
+    TrianglesCalculator calc;
+    calc.prepare(TriangleMode::RightAngle);
+    const Reply reply = calc.leave(Field::AngleC, {"", "", "1200", " 90 Deg", "", "30"}, false);
+    EXPECT_FALSE(reply.message);
+    EXPECT_TRUE(*reply.visibleOf("cmd5sine"));
+    EXPECT_EQ(*reply.textOf("txtsidea"), " 600.0000 ");
+    EXPECT_EQ(*reply.textOf("txtangleb"), " 60.0000 ");
+    EXPECT_EQ(*reply.textOf("txtanglea"), "90.0 deg");
+    EXPECT_EQ(*reply.textOf("pctlblac"), " 30.0000  dms");
+    EXPECT_TRUE(*reply.enabledOf("cmdprint"));
+    EXPECT_EQ(reply.focus, "cmdclear");
+}
+
+TEST(TrianglesCalculator, ImpossibleValuesAreRefusedAndNothingChanges) {
+    TrianglesCalculator calc;
+    calc.prepare(TriangleMode::Oblique);
+    const Reply reply = calc.leave(Field::AngleC, {"1", "", "", "100", "90", ""}, false);
+    EXPECT_FALSE(reply.visibleOf("cmd5sine"));
+    ASSERT_TRUE(reply.message);
+    EXPECT_EQ(reply.message->text, " The Values Given Cannot Form a Triangle ");
+    EXPECT_EQ(reply.message->title, "Wait a Minute !");
+    EXPECT_FALSE(reply.textOf("txtsidea"));
+    EXPECT_EQ(reply.focus, "cmdclear");
+}
+
+TEST(TrianglesCalculator, TheSineBarShowsTheBlocksOrSaysWhyNot) {
+    TrianglesCalculator calc;
+    const Reply bar = calc.sineBar(" 30.0000 ");
+    EXPECT_TRUE(calc.blocksShown());
+    EXPECT_TRUE(*bar.visibleOf("Frame3D3"));
+    EXPECT_EQ(*bar.textOf("lbl5sin"), " 2.50000");
+    EXPECT_EQ(bar.itemsOf("lstblocks")->size(), 2u);
+    EXPECT_EQ(*bar.textOf("lblriser"), "");
+    EXPECT_EQ(bar.focus, "cmdclear");
+
+    const Reply refused = calc.sineBar("90");
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->text, " A 5 inch Sine Bar Cannot be Set to 90.0000 deg ");
+    EXPECT_FALSE(refused.visibleOf("Frame3D3"));
+    EXPECT_TRUE(refused.focus.empty());
+    EXPECT_TRUE(calc.blocksShown());
+}
+
+TEST(TrianglesCalculator, ClearKeepsTheSineBarHeightButNotItsBlocks) {
+    TrianglesCalculator calc;
+    calc.prepare(TriangleMode::RightAngle);
+    calc.sineBar("1");
+    const Reply reply = calc.clear();
+    EXPECT_FALSE(calc.blocksShown());
+    EXPECT_EQ(*reply.textOf("txtanglea"), "90 deg");
+    EXPECT_EQ(*reply.textOf("pctlblsa"), "Side A");
+    EXPECT_FALSE(reply.textOf("pctlblaa"));
+    EXPECT_TRUE(reply.itemsOf("lstblocks")->empty());
+    EXPECT_FALSE(reply.textOf("lbl5sin"));
+    EXPECT_FALSE(*reply.enabledOf("cmdprint"));
+    EXPECT_EQ(reply.focus, "txtsidea");
+    const std::vector<std::string> lines = transcript(calc.report({"", "", "", "", "", ""}));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("The Blocks are") != std::string::npos;
+                            }),
+              0);
+
+    calc.prepare(TriangleMode::Oblique);
+    EXPECT_EQ(*calc.clear().textOf("pctlblaa"), "Angle A");
+    EXPECT_EQ(calc.chooseUnits().focus, "txtsidea");
+}
+
+} // namespace
+} // namespace qm
