@@ -208,14 +208,6 @@ bool readWholeFile(const std::filesystem::path& path, std::string& text, std::st
     return true;
 }
 
-// The index of the first field that the written form cannot hold, if any.
-std::optional<std::size_t> firstUnwritableField(const Record& record) {
-    for (std::size_t f = 0; f < record.size(); ++f)
-        if (record[f].find_first_of("\"\r\n") != std::string::npos)
-            return f;
-    return std::nullopt;
-}
-
 std::string describeUnwritableField(const Record& record, std::size_t recordNumber,
                                     std::size_t field) {
     const char c = record[field][record[field].find_first_of("\"\r\n")];
@@ -453,6 +445,13 @@ WriteResult appendDataRecord(const std::filesystem::path& path, const Record& re
         text += "\r\n";
     appendRecord(text, record);
     return replaceFileContents(path, text);
+}
+
+std::optional<std::size_t> firstUnwritableField(const Record& record) {
+    for (std::size_t f = 0; f < record.size(); ++f)
+        if (record[f].find_first_of("\"\r\n") != std::string::npos)
+            return f;
+    return std::nullopt;
 }
 
 } // namespace qm

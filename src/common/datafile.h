@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ struct WriteResult {
     bool ok = false;
     std::string error; // why nothing was written
 };
+
+// The first field of a record that a data file cannot hold, if any: a double quote
+// would end the field and a line break the record.
+std::optional<std::size_t> firstUnwritableField(const Record& record);
 
 // Replaces the file with the records. Writes a temporary file beside it and renames
 // it over the old one, so a failure leaves the old file whole. Refuses the whole

@@ -7,15 +7,6 @@ namespace qm {
 
 namespace {
 
-// The first field that the data file cannot hold: a double quote ends a field and a
-// line break ends a record.
-std::optional<std::size_t> unwritableField(const Record& record) {
-    for (std::size_t f = 0; f < record.size(); ++f)
-        if (record[f].find_first_of("\"\r\n") != std::string::npos)
-            return f;
-    return std::nullopt;
-}
-
 std::string unwritableMessage(std::size_t field) {
     return " The " + editorFieldName(static_cast<int>(field)) +
            " field holds a double quote or a line break, \r\n which the data file cannot store."
@@ -103,7 +94,7 @@ MaterialEditor::SavePlan MaterialEditor::planSave(const MaterialRecord& shown) c
         plan.message = kMustClickEditOrNew;
         return plan;
     }
-    if (auto field = unwritableField(record)) {
+    if (auto field = firstUnwritableField(record)) {
         plan.message = unwritableMessage(*field);
         return plan;
     }
