@@ -237,6 +237,14 @@ Reply BoltHoleCalculator::calculate(const BoltHoleFields& texts) {
         .focusOn("cmdclear");
 }
 
+Reply BoltHoleCalculator::keyInEnd(std::string_view typed, std::string_view endText) const {
+    if (typed != "x" && typed != "X")
+        return {};
+    return Reply()
+        .text(nameOf(Field::End), std::string(endText) + std::string(typed))
+        .focusOn(nameOf(Field::Angle));
+}
+
 Reply BoltHoleCalculator::clear() {
     pattern_ = {};
     autoCalculate_ = false;

@@ -115,6 +115,9 @@ public:
     // says the entries are wrong and clears the form.
     Reply calculate(const BoltHoleFields& texts);
     Reply clear();
+    // A key typed in the end angle: "X" goes on to the angle between holes, the letter
+    // kept in the end field; any other key is the field's own (nothing to show).
+    Reply keyInEnd(std::string_view typed, std::string_view endText) const;
     // Leaving the Y centre calculates from now until the next calculation or Clear.
     void calculateOnLeavingYCentre() { autoCalculate_ = true; }
     // The ring of holes the drill-out dialog laid out; the centre is still to come.

@@ -140,13 +140,13 @@ void BoltHoleWindow::setUpGrid() {
 }
 
 bool BoltHoleWindow::windowKeyPress(QKeyEvent* event) {
-    // "X" in the end angle goes on to the angle between holes, the letter kept.
-    if (QApplication::focusWidget() == end_ && (event->text() == "x" || event->text() == "X")) {
-        end_->insert(event->text());
-        angle_->setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return false;
+    if (QApplication::focusWidget() != end_)
+        return false;
+    const Reply reply = calc_.keyInEnd(event->text().toStdString(), textOf(end_));
+    if (reply.texts.empty())
+        return false;
+    apply(reply);
+    return true;
 }
 
 bool BoltHoleWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -304,3 +304,19 @@ TEST(BoltHoleCalculator, AfterTheDrillOutLeavingTheYCentreCalculatesOnce) {
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+TEST(BoltHoleCalculator, AnXInTheEndAngleGoesOnToTheStep) {
+    const BoltHoleCalculator calc;
+    for (const char* x : {"x", "X"}) {
+        const Reply reply = calc.keyInEnd(x, "9");
+        EXPECT_EQ(*reply.textOf("txtend"), std::string("9") + x);
+        EXPECT_EQ(reply.focus, "txtangle");
+    }
+    EXPECT_TRUE(calc.keyInEnd("5", "9").texts.empty());
+}
+
+} // namespace
+} // namespace qm
