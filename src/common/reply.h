@@ -41,6 +41,9 @@ struct Reply {
     // Where the focus goes, moved by the window itself, so the control it leaves runs
     // no leave rule; empty: the focus stays or goes where the user sent it.
     std::string focus;
+    // Whether the control the focus leaves runs its leave rule, as when the user moves
+    // the focus on: a tab chosen, a menu command, a control passing the focus along.
+    bool focusLeaves = false;
 
     Reply& list(std::string control, std::vector<std::string> entries) {
         items.emplace_back(std::move(control), std::move(entries));
@@ -84,6 +87,13 @@ struct Reply {
     }
     Reply& focusOn(std::string control) {
         focus = std::move(control);
+        focusLeaves = false;
+        return *this;
+    }
+    // Moves the focus as the user would: the control it leaves runs its leave rule.
+    Reply& focusAsUser(std::string control) {
+        focus = std::move(control);
+        focusLeaves = true;
         return *this;
     }
     // Appends another reply's changes; its message and focus win when it has them.
@@ -100,8 +110,10 @@ struct Reply {
             title = std::move(next.title);
         if (next.message)
             message = std::move(next.message);
-        if (!next.focus.empty())
+        if (!next.focus.empty()) {
             focus = std::move(next.focus);
+            focusLeaves = next.focusLeaves;
+        }
         return *this;
     }
 

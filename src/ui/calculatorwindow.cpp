@@ -137,8 +137,12 @@ Services::Button CalculatorWindow::apply(const Reply& reply) {
                                     QString::fromStdString(reply.message->title),
                                     buttonsOf(reply.message->buttons), iconOf(reply.message->icon));
     if (!reply.focus.empty())
-        if (auto* control = findChild<QWidget*>(QString::fromStdString(reply.focus)))
-            moveFocusQuietly(control);
+        if (auto* control = findChild<QWidget*>(QString::fromStdString(reply.focus))) {
+            if (reply.focusLeaves)
+                control->setFocus(Qt::OtherFocusReason);
+            else
+                moveFocusQuietly(control);
+        }
     return answer;
 }
 

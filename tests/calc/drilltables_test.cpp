@@ -83,7 +83,8 @@ TEST(DrillTable, EveryStandardSizeOnceInDiameterOrder) {
 
 TEST(ThreadTables, EveryRecordComplete) {
     const auto drills = drillSizes();
-    for (int type = 1; type <= 8; ++type) {
+    for (int index = 1; index <= 8; ++index) {
+        const ThreadType type = threadTypeAt(index);
         const std::string file = threadTableFile(type);
         std::set<std::string> sizes;
         for (const TapRecord& tap : tapRecords(shipped(file, kTapFields))) {
@@ -103,7 +104,7 @@ TEST(ThreadTables, EveryRecordComplete) {
 TEST(ThreadTables, TapDrillsAgreeWithTheFormula) {
     constexpr double kTolerance = 0.003;
     const auto drills = drillSizes();
-    for (const int type : {1, 4}) {
+    for (const ThreadType type : {ThreadType::Unified, ThreadType::Metric}) {
         const std::string file = threadTableFile(type);
         for (const TapRecord& tap : tapRecords(shipped(file, kTapFields))) {
             auto formula = [&](const char* percent) {
@@ -119,25 +120,28 @@ TEST(ThreadTables, TapDrillsAgreeWithTheFormula) {
 }
 
 TEST(ThreadTables, CoverTheCommonSizes) {
-    auto names = [](int type) {
+    auto names = [](ThreadType type) {
         std::set<std::string> all;
         for (const TapRecord& tap : tapRecords(shipped(threadTableFile(type), kTapFields)))
             all.insert(tap.SizeName);
         return all;
     };
-    const auto un = names(1);
+    const auto un = names(ThreadType::Unified);
     for (const char* size : {"#0-80 UNF", "#4-40 UNC", "1/4-20 UNC", "1/4-28 UNF", "1/2-28 UNEF",
                              "1 1/2-6 UNC", "1 1/2-12 UNF"})
         EXPECT_TRUE(un.count(size)) << size;
-    const auto metric = names(4);
+    const auto metric = names(ThreadType::Metric);
     for (const char* size : {"M1.6 x 0.35", "M6 x 1.0", "M10 x 1.25 Fine", "M48 x 5.0"})
         EXPECT_TRUE(metric.count(size)) << size;
-    const auto whitworth = names(3);
+    const auto whitworth = names(ThreadType::Whitworth);
     for (const char* size : {"1/8-40 BSW", "1-8 BSW", "3/16-32 BSF", "1-10 BSF"})
         EXPECT_TRUE(whitworth.count(size)) << size;
-    EXPECT_TRUE(names(6).count("1/16-27 NPT") && names(6).count("2-11.5 NPT"));
-    EXPECT_TRUE(names(7).count("1/16-28 BSPT") && names(7).count("2-11 BSPP"));
-    EXPECT_TRUE(names(8).count("#2-56 UNC STI") && names(8).count("1-12 UNF STI"));
+    EXPECT_TRUE(names(ThreadType::UnifiedPipe).count("1/16-27 NPT") &&
+                names(ThreadType::UnifiedPipe).count("2-11.5 NPT"));
+    EXPECT_TRUE(names(ThreadType::BritishPipe).count("1/16-28 BSPT") &&
+                names(ThreadType::BritishPipe).count("2-11 BSPP"));
+    EXPECT_TRUE(names(ThreadType::Inserts).count("#2-56 UNC STI") &&
+                names(ThreadType::Inserts).count("1-12 UNF STI"));
 }
 
 DataTable fourDrills() {
