@@ -47,6 +47,9 @@ struct Reply {
     // Where the focus goes, moved by the window itself, so the control it leaves runs
     // no leave rule; empty: the focus stays or goes where the user sent it.
     std::string focus;
+    // Whether the control the focus leaves runs its leave rule, as when the user moves
+    // the focus on: a tab chosen, a menu command, a control passing the focus along.
+    bool focusLeaves = false;
     // Fields whose whole text is selected, so that typing replaces it; the focus stays.
     std::vector<std::string> selections;
     // The focus then moves on as the Tab key moves it: the user's own step, so the
@@ -95,6 +98,13 @@ struct Reply {
     }
     Reply& focusOn(std::string control) {
         focus = std::move(control);
+        focusLeaves = false;
+        return *this;
+    }
+    // Moves the focus as the user would: the control it leaves runs its leave rule.
+    Reply& focusAsUser(std::string control) {
+        focus = std::move(control);
+        focusLeaves = true;
         return *this;
     }
     Reply& selectAll(std::string control) {
@@ -119,8 +129,10 @@ struct Reply {
             title = std::move(next.title);
         if (next.message)
             message = std::move(next.message);
-        if (!next.focus.empty())
+        if (!next.focus.empty()) {
             focus = std::move(next.focus);
+            focusLeaves = next.focusLeaves;
+        }
         for (auto& control : next.selections)
             selections.push_back(std::move(control));
         tabOn = tabOn || next.tabOn;

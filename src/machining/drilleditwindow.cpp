@@ -4,6 +4,7 @@
 #include "ui/entryfield.h"
 #include "ui/focuswatch.h"
 #include "ui/services.h"
+#include "ui/strings.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace qm {
@@ -59,69 +59,22 @@ DrillEditWindow::DrillEditWindow(WindowContext context)
     (new EntryField(name_, nameCaption))->onLeave([] {});
     setFirstFocus(list_);
 
-    connect(list_, &QComboBox::currentIndexChanged, this, &DrillEditWindow::diameterChosen);
-    connect(edit_, &QPushButton::clicked, this, [this] { startEditing(DrillEditMode::Edit); });
-    connect(add_, &QPushButton::clicked, this, [this] { startEditing(DrillEditMode::Add); });
+    connect(list_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { apply(editor_.choose(index)); });
+    connect(edit_, &QPushButton::clicked, this,
+            [this] { apply(editor_.start(DrillEditMode::Edit)); });
+    connect(add_, &QPushButton::clicked, this,
+            [this] { apply(editor_.start(DrillEditMode::Add)); });
     connect(save_, &QPushButton::clicked, this, &DrillEditWindow::save);
     connect(cancel, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 
-    table_ = loadTable(services(), kDrillFile, kDrillFields);
-    drills_ = drillRecords(table_.records);
-    showTable(0);
-}
-
-void DrillEditWindow::showTable(int position) {
-    {
-        const QSignalBlocker block(list_);
-        list_->clear();
-        for (const DrillRecord& drill : drills_)
-            list_->addItem(QString::fromStdString(drill.DrillDia));
-        list_->setCurrentIndex(-1);
-    }
-    if (position >= 0 && position < list_->count())
-        list_->setCurrentIndex(position);
-    count_->setText(QString(" %1 ").arg(drills_.size()));
-}
-
-void DrillEditWindow::diameterChosen(int index) {
-    if (index >= 0 && index < static_cast<int>(drills_.size()))
-        name_->setText(QString::fromStdString(drills_[index].DrillName));
-}
-
-void DrillEditWindow::startEditing(DrillEditMode mode) {
-    mode_ = mode;
-    if (mode == DrillEditMode::Add) {
-        list_->setCurrentIndex(-1);
-        list_->clearEditText();
-        name_->clear();
-    }
-    save_->setEnabled(true);
-    edit_->setEnabled(false);
-    add_->setEnabled(false);
-    list_->setFocus(Qt::OtherFocusReason);
+    apply(editor_.takeTable(loadTable(services(), kDrillFile, kDrillFields)));
 }
 
 void DrillEditWindow::save() {
-    const std::string diameter = list_->currentText().trimmed().toStdString();
-    if (!isDrillDiameter(diameter)) {
-        services().message(" Enter Numbers only!", "Check your Entry !");
-        list_->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    DrillSave saved = saveDrill(drills_, mode_, list_->currentIndex(), diameter,
-                                name_->text().trimmed().toStdString());
-    DataTable written = table_;
-    written.records = drillFileRecords(saved.drills);
-    // A save that fails leaves the file, the table and everything typed as they were.
-    if (!saveTable(services(), written, kDrillFile))
-        return;
-    table_ = std::move(written);
-    drills_ = std::move(saved.drills);
-    mode_ = DrillEditMode::None;
-    showTable(saved.position);
-    save_->setEnabled(false);
-    edit_->setEnabled(true);
-    add_->setEnabled(true);
+    apply(editor_.save(
+        textOf(list_->lineEdit()), textOf(name_), list_->currentIndex(),
+        [this](const DataTable& table) { return saveTable(services(), table, kDrillFile); }));
 }
 
 } // namespace qm

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "common/datafile.h"
 #include "machining/drills.h"
 #include "ui/calculatorwindow.h"
-
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -22,9 +19,6 @@ public:
     bool cascadesOnActivation() const override { return false; }
 
 private:
-    void showTable(int position);
-    void diameterChosen(int index);
-    void startEditing(DrillEditMode mode);
     void save();
 
     QComboBox* list_;
@@ -34,9 +28,7 @@ private:
     QPushButton* add_;
     QPushButton* save_;
 
-    DataTable table_;
-    std::vector<DrillRecord> drills_;
-    DrillEditMode mode_ = DrillEditMode::None;
+    DrillTableEditor editor_;
 };
 
 } // namespace qm

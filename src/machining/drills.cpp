@@ -1,9 +1,9 @@
 #include "machining/drills.h"
 
-#include "common/entrytext.h"
-#include "common/text.h"
 #include "common/angles.h"
+#include "common/entrytext.h"
 #include "common/numberformat.h"
+#include "common/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -111,6 +111,77 @@ bool isDrillDiameter(std::string_view text) {
     if (text.find(',') != std::string_view::npos || !isNumericText(text))
         return false;
     return fieldNumber(text) > 0;
+}
+
+namespace {
+
+// The list and the designation field, by their object names.
+constexpr const char* kDiameterList = "Combo1";
+constexpr const char* kNameField = "text1(1)";
+
+// What was typed without the white space around it.
+std::string trimmed(std::string_view text) {
+    auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+} // namespace
+
+Reply DrillTableEditor::takeTable(DataTable table) {
+    table_ = std::move(table);
+    drills_ = drillRecords(table_.records);
+    return showTable(0);
+}
+
+Reply DrillTableEditor::showTable(int position) const {
+    std::vector<std::string> diameters;
+    diameters.reserve(drills_.size());
+    for (const DrillRecord& drill : drills_)
+        diameters.push_back(drill.DrillDia);
+    // Nothing chosen first, so choosing the position shows its designation.
+    Reply reply;
+    reply.list(kDiameterList, std::move(diameters)).choose(kDiameterList, -1);
+    if (position >= 0 && position < static_cast<int>(drills_.size()))
+        reply.choose(kDiameterList, position).then(choose(position));
+    return reply.text("lbldrillcount", " " + std::to_string(drills_.size()) + " ");
+}
+
+Reply DrillTableEditor::choose(int index) const {
+    Reply reply;
+    if (index >= 0 && index < static_cast<int>(drills_.size()))
+        reply.text(kNameField, drills_[static_cast<std::size_t>(index)].DrillName);
+    return reply;
+}
+
+Reply DrillTableEditor::start(DrillEditMode mode) {
+    mode_ = mode;
+    Reply reply;
+    if (mode == DrillEditMode::Add)
+        reply.choose(kDiameterList, -1).text(kDiameterList, "").text(kNameField, "");
+    return reply.enable("cmdSave")
+        .enable("cmdEdit", false)
+        .enable("cmdNew", false)
+        .focusOn(kDiameterList);
+}
+
+Reply DrillTableEditor::save(std::string_view diameterText, std::string_view nameText,
+                             int listPosition, const std::function<bool(const DataTable&)>& write) {
+    const std::string diameter = trimmed(diameterText);
+    if (!isDrillDiameter(diameter))
+        return Reply().say({" Enter Numbers only!", "Check your Entry !"}).focusOn(kDiameterList);
+    DrillSave saved = saveDrill(drills_, mode_, listPosition, diameter, trimmed(nameText));
+    DataTable written = table_;
+    written.records = drillFileRecords(saved.drills);
+    if (!write(written))
+        return Reply();
+    table_ = std::move(written);
+    drills_ = std::move(saved.drills);
+    mode_ = DrillEditMode::None;
+    return showTable(saved.position).enable("cmdSave", false).enable("cmdEdit").enable("cmdNew");
 }
 
 } // namespace qm

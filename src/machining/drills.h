@@ -3,7 +3,9 @@
 #include "common/numberformat.h"
 
 #include "common/datafile.h"
+#include "common/reply.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,5 +69,32 @@ DrillSave saveDrill(std::vector<DrillRecord> drills, DrillEditMode mode, int lis
 
 // Whether a typed diameter can be saved: one plain number above 0.
 bool isDrillDiameter(std::string_view text);
+
+// The drill table editor behind its window: it holds the table as read and the drills
+// in it, and whether Save adds a drill, changes one or waits for Edit or Add.
+class DrillTableEditor {
+public:
+    // The table as read from the drill file (empty when there is none).
+    Reply takeTable(DataTable table);
+    // A diameter chosen in the list: its designation follows.
+    Reply choose(int index) const;
+    // Edit or Add: Save becomes the one button to press.
+    Reply start(DrillEditMode mode);
+    // Save with the diameter and designation as typed and the list's chosen entry.
+    // `write` puts the new table in the drill file; when it fails, the table and
+    // everything typed stay as they were.
+    Reply save(std::string_view diameter, std::string_view name, int listPosition,
+               const std::function<bool(const DataTable&)>& write);
+
+    const std::vector<DrillRecord>& drills() const { return drills_; }
+    DrillEditMode mode() const { return mode_; }
+
+private:
+    Reply showTable(int position) const;
+
+    DataTable table_;
+    std::vector<DrillRecord> drills_;
+    DrillEditMode mode_ = DrillEditMode::None;
+};
 
 } // namespace qm

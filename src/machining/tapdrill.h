@@ -3,6 +3,7 @@
 #include "common/numberformat.h"
 
 #include "common/datafile.h"
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <optional>
@@ -26,21 +27,37 @@ struct TapRecord {
 
 std::vector<TapRecord> tapRecords(const std::vector<Record>& records);
 
-// The thread-type list: 0 is the prompt, 1 to 8 the thread families.
+// The thread types in list order; None is the list's prompt.
+enum class ThreadType {
+    None,
+    Unified,
+    UnifiedRollform,
+    Whitworth,
+    Metric,
+    MetricRollform,
+    UnifiedPipe,
+    BritishPipe,
+    Inserts,
+};
 const std::vector<std::string>& threadTypeNames();
-// The table file of a thread type; empty for the prompt or an unknown index.
-std::string threadTableFile(int type);
-bool isMetricType(int type);    // 4, 5: millimetre sizes
-bool isTableOnlyType(int type); // 6, 7, 8: pipe threads and inserts, nothing to calculate
-bool isPipeType(int type);      // 6, 7: the diameter field holds the depth of tap
+// The type at a list position; None for the prompt or a position past the list.
+ThreadType threadTypeAt(int listIndex);
+// The table file of a thread type; empty for None.
+std::string threadTableFile(ThreadType type);
+bool isMetricType(ThreadType type);     // millimetre sizes
+bool isTableOnlyType(ThreadType type);  // pipe threads and inserts, nothing to calculate
+bool isPipeType(ThreadType type);       // the diameter field holds the depth of tap
+bool isCalculatedType(ThreadType type); // the types with a tap-drill formula
 
+// Whether a size is a metric one, its pitch in millimetres ("M6 x 1.0").
+bool isMetricSize(std::string_view sizeName);
 // The caption of the pitch field for a size: "Pitch : " for metric names, else "TPI : ".
 std::string pitchCaption(std::string_view sizeName);
 
 // The pitch label for a pitch-field value: the threads per inch of a metric pitch
 // ("25.40 TPI "), else the pitch of a thread count (" 0.0500  P "). Empty when the
 // value gives none (0 or less).
-std::string pitchLabel(int type, double value);
+std::string pitchLabel(ThreadType type, double value);
 
 struct PitchEntry {
     std::string field; // what the pitch field shows once left
@@ -49,10 +66,10 @@ struct PitchEntry {
 
 // Leaving the pitch field: the "P" rule turns a pitch into threads per inch, the
 // label follows, and the field is shown in kRatePattern.
-PitchEntry leavePitchField(int type, std::string_view text);
+PitchEntry leavePitchField(ThreadType type, std::string_view text);
 
 struct TapDrillEntry {
-    int type = 0;
+    ThreadType type = ThreadType::None;
     std::string threadDia;
     std::string pitchField;
     std::string pitchLabel;
@@ -67,18 +84,18 @@ struct TapDrillResult {
     std::string pitchField; //
 };
 
-// The tap drill for thread types 1 to 5 at the given percentage of thread. None for
+// The tap drill of a calculated thread type at the given percentage of thread. None for
 // the other types, and when the entry gives no tap drill (no pitch, or a drill of no
 // size).
 std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry);
 
 // The texts the report prints, as the window shows them.
 struct TapDrillSheet {
-    int type = 0;
+    ThreadType type = ThreadType::None;
     std::string threadType;
     std::string threadSize;
     std::string threadDia;
-    std::string pitchCaption; // the caption of the pitch field
+    bool metricPitch = false; // the pitch field holds a pitch in millimetres, not a TPI
     std::string pitchField;
     std::string pitchLabel;
     std::string percent;
@@ -90,5 +107,68 @@ struct TapDrillSheet {
 };
 
 Report tapDrillReport(const TapDrillSheet& sheet);
+
+class DrillFinder;
+
+// The texts of the tap-drill tab a calculation reads, with the thread type chosen.
+struct TapDrillFields {
+    ThreadType type = ThreadType::None;
+    std::string threadDia;
+    std::string pitch;
+    std::string percent;
+    std::string tapDrill;
+};
+
+// The tap-drill calculator behind its tab: it holds the thread table of the chosen
+// type, the size chosen, the last tap drill in inches, the pitch label and the layout
+// the type asks for. A tap drill found chooses the nearest drill on the drill finder's
+// tab, which also gives the report its drill. `tabShowing` says whether the tap-drill
+// tab is the one showing: a tab that is not showing takes no focus.
+class TapDrillCalculator {
+public:
+    static constexpr const char* kTitle = "Tap Drills";
+
+    explicit TapDrillCalculator(DrillFinder& finder) : finder_(finder) {}
+
+    // The type list, the prompt chosen.
+    Reply start() const;
+    // The type list was left: after clear, the form is cleared and laid out for the
+    // type; its table (tableFile) is still to come.
+    Reply leaveType(ThreadType type, bool tabShowing, std::string_view angle);
+    std::string tableFile() const { return threadTableFile(type_); }
+    // The sizes of the table; the first is chosen.
+    Reply takeTable(std::vector<TapRecord> taps);
+    Reply chooseSize(int index);
+    Reply leavePitch(const TapDrillFields& texts, bool tabShowing);
+    // The percentage left or entered, or the tap-drill field clicked.
+    Reply calculate(const TapDrillFields& texts, bool tabShowing, std::string_view angle);
+    // Clear: on the tap-drill tab every field is emptied and the size list takes the
+    // focus; then (cleared, with the point angle as it now reads) the first drill is
+    // shown and there is nothing to print.
+    Reply clear(bool tabShowing);
+    Reply cleared(std::string_view angle);
+    // Coming back to the tab: the size list takes the focus (leaving what had it).
+    Reply shown() const;
+    // Then Print is there only for a tap drill that reads as a size; a letter drill
+    // ("R") waits until the type list enables Print again.
+    Reply settled(std::string_view tapDrill) const;
+
+    // Pipe threads and inserts show the tap drill in the percentage row.
+    bool tapDrillRaised() const { return raised_; }
+    Report report(const TapDrillFields& texts, std::string_view angle) const;
+
+private:
+    DrillFinder& finder_;
+    ThreadType type_ = ThreadType::None; // the type the list was last left with
+    std::vector<TapRecord> taps_;
+    int size_ = -1;
+    bool metricPitch_ = false;
+    std::string pitchLabel_;
+    double tapDrillInch_ = 0;
+    bool raised_ = false;
+};
+
+// The tab and the title a menu command shows, the focus where the command puts it.
+Reply tapDrillCommand(std::string_view command);
 
 } // namespace qm

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "machining/drills.h"
+#include "machining/drillfinder.h"
 #include "machining/tapdrill.h"
 #include "ui/calculatorwindow.h"
 
-#include <vector>
+#include <functional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +18,88 @@ class QTabWidget;
 
 namespace qm {
 
+class Services;
+
+// The drill-finder tab: a drill chosen from the table or found by a search, and the
+// depth of its point.
+class DrillFinderPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit DrillFinderPage(CalculatorWindow& window);
+
+    // Lays out the controls in tab order and connects them.
+    void build();
+    void loadDrills(Services& services);
+
+    DrillFinder& model() { return finder_; }
+    // The point angle as the field holds it.
+    std::string angle() const;
+
+private:
+    void wire();
+    void show(const Reply& reply) { window_.apply(reply); }
+
+    CalculatorWindow& window_;
+    DrillFinder finder_;
+    QComboBox* drillList_ = nullptr;
+    QLabel* drillNameCaption_ = nullptr;
+    QLineEdit* drillName_ = nullptr;
+    QLabel* angleCaption_ = nullptr;
+    QLineEdit* pointAngle_ = nullptr;
+    QCheckBox* searchBox_ = nullptr;
+    QRadioButton* options_[3] = {};
+    QPushButton* searchButton_ = nullptr;
+};
+
+// The tap-drill tab: a thread type and size from the tables, and the tap drill for a
+// percentage of thread with the nearest drill the finder's table has.
+class TapDrillPage : public QWidget {
+    Q_OBJECT
+public:
+    // `showing` says whether this tab is the one chosen.
+    TapDrillPage(CalculatorWindow& window, Services& services, DrillFinderPage& finder,
+                 std::function<bool()> showing);
+
+    // Lays out the controls in tab order and connects them.
+    void build();
+    // Fills the type list, once the window's buttons are there.
+    void start();
+    void clear();
+    void print();
+    // The tab is shown again.
+    void shown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void wire();
+    void show(const Reply& reply) { window_.apply(reply); }
+    TapDrillFields texts() const;
+    void typeLeft();
+    void calculate();
+    void placeTapDrillField(bool raised);
+
+    CalculatorWindow& window_;
+    Services& services_;
+    DrillFinderPage& finder_;
+    std::function<bool()> showing_;
+    TapDrillCalculator tap_;
+
+    QComboBox* typeList_ = nullptr;
+    QComboBox* sizeList_ = nullptr;
+    QLabel* typeCaption_ = nullptr;
+    QLabel* sizeCaption_ = nullptr;
+    QLabel* diaCaption_ = nullptr;
+    QLineEdit* threadDia_ = nullptr;
+    QLabel* pitchCaption_ = nullptr;
+    QLineEdit* pitchField_ = nullptr;
+    QLabel* percentCaption_ = nullptr;
+    QLineEdit* percent_ = nullptr;
+    QLabel* tapDrillCaption_ = nullptr;
+    QLineEdit* tapDrill_ = nullptr;
+};
+
 // frmtapdrill: the tap drill of a thread on one tab, the drill finder on the other.
 // The menu command that shows it chooses the tab and the title.
 class TapDrillWindow : public CalculatorWindow {
@@ -28,77 +111,12 @@ public:
     void activated() override {}
     void afterShow(const QString& command) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void buildTapDrillTab(QWidget* page);
-    void buildDrillFinderTab(QWidget* page);
-    void wireTapDrillTab();
-    void wireDrillFinderTab();
-    void loadDrills();
-
-    bool tapDrillTabShowing() const;
-    int threadType() const;
-    void threadTypeLeft();
-    void showTableOnlyLayout(bool hideDiameter);
-    void showCalculatedLayout();
-    void placeTapDrillField(int fieldTop);
-    void loadThreadTable(int type);
-    void sizeChosen(int index);
-    void pitchFieldLeft();
-    void calculate();
-    void showTapDrill(const TapDrillResult& result);
-    void selectNearestDrill(double inches);
-    void selectDrill(int index);
-    void drillSelected(int index);
-    void showPointDepth();
-    void searchToggled(bool on);
-    void searchOptionChosen(int option);
-    void search();
-    int searchOption() const;
-    void clear();
     void tabChanged(int index);
-    void print();
 
     QTabWidget* tabs_;
-    // Tap drill tab
-    QComboBox* typeList_;
-    QComboBox* sizeList_;
-    QLabel* typeCaption_;
-    QLabel* sizeCaption_;
-    QLabel* diaCaption_;
-    QLineEdit* threadDia_;
-    QLabel* pitchCaption_;
-    QLineEdit* pitchField_;
-    QLabel* pitchLabel_;
-    QLabel* percentCaption_;
-    QLineEdit* percent_;
-    QLabel* tapDrillCaption_;
-    QLineEdit* tapDrill_;
-    QLabel* inchDrill_;
-    QLabel* nearestCaption_;
-    QLabel* nearestDrill_;
-    // Drill finder tab
-    QComboBox* drillList_;
-    QLabel* drillNameCaption_;
-    QLineEdit* drillName_;
-    QLabel* angleCaption_;
-    QLineEdit* pointAngle_;
-    QLabel* pointDepth_;
-    QCheckBox* searchBox_;
-    QGroupBox* searchFrame_;
-    QRadioButton* options_[3];
-    QPushButton* searchButton_;
-    QLabel* millimetreLine_;
-    // Both tabs
-    QPushButton* print_;
-    QPushButton* clear_;
-
-    std::vector<TapRecord> taps_;
-    std::vector<DrillRecord> drills_;
-    double tapDrillInch_ = 0;
-    int bestDrill_ = 0; // the drill the last search chose, kept for an empty table
+    DrillFinderPage* finder_;
+    TapDrillPage* tapDrill_;
 };
 
 } // namespace qm

@@ -388,4 +388,252 @@ const ThreadProfile& acmeProfile() {
     return profile;
 }
 
+namespace {
+
+constexpr const char* kThreadList = "cbothread";
+constexpr const char* kSizeList = "Combo1";
+constexpr const char* kSearchFrame = "FrmSearch";
+constexpr const char* kPrint = "cmdprint";
+
+std::string fieldName(int index) {
+    return "Text1(" + std::to_string(index) + ")";
+}
+
+std::string captionName(int index) {
+    return "Label1(" + std::to_string(index) + ")";
+}
+
+Reply fieldTexts(const FieldTexts& texts) {
+    Reply reply;
+    for (const auto& [index, text] : texts)
+        reply.text(fieldName(index), text);
+    return reply;
+}
+
+Reply captionTexts(const CaptionTexts& captions) {
+    Reply reply;
+    for (const auto& [index, text] : captions)
+        reply.text(captionName(index), text);
+    return reply;
+}
+
+Reply showAllCaptions() {
+    Reply reply;
+    for (const ThreadRow& row : threadRows())
+        reply.show(captionName(row.caption));
+    return reply;
+}
+
+} // namespace
+
+Reply ThreeWireCalculator::listEntered() {
+    listByActivation_ = activating_;
+    return Reply().embolden("lblthread");
+}
+
+Reply ThreeWireCalculator::listLeft(ThreadFamily family) {
+    Reply reply = Reply().embolden("lblthread", false);
+    // Only the activation put the focus in the list and the choice stands: the window
+    // keeps what it shows.
+    if (std::exchange(listByActivation_, false))
+        return reply;
+    basicMode_ = false;
+    reply.then(clearFields());
+    if (family == ThreadFamily::Unified)
+        return reply.then(chooseUnified());
+    if (family != ThreadFamily::None)
+        return reply.then(chooseComputedFamily(family));
+    return reply.focusAsUser(fieldName(kDiameterField));
+}
+
+Reply ThreeWireCalculator::showSizeList(bool on) {
+    sizeListShowing_ = on;
+    return Reply().show(kSizeList, on);
+}
+
+// Every field is emptied, so nothing of an earlier thread is left under new captions.
+Reply ThreeWireCalculator::clearFields() {
+    Reply reply;
+    reply.enable(kPrint, false);
+    for (int i = 0; i < kThreadFieldCount; ++i)
+        reply.text(fieldName(i), "");
+    if (!calcEnabled_)
+        reply.then(showAllCaptions()).then(captionTexts(limitCaptions()));
+    for (int i = 0; i < kThreadFieldCount; ++i)
+        reply.show(fieldName(i));
+    reply.then(showSizeList(false)).list(kSizeList, {});
+    reply.show("lblPitch", false).show(kSearchFrame, false);
+    searchShowing_ = false;
+    basics_ = {};
+    return reply;
+}
+
+Reply ThreeWireCalculator::chooseUnified() {
+    calcEnabled_ = true;
+    needsTable_ = true;
+    profile_ = &sixtyDegreeProfile();
+    angle_ = "60";
+    return Reply()
+        .show("cmdcalc")
+        .enable("cmdcalc")
+        .then(showAllCaptions())
+        .then(captionTexts(limitCaptions()))
+        .text(captionName(kCountField), designCaptions()[kCountField])
+        .text("Label3", angle_)
+        .text(fieldName(8), kNoLimit)
+        .text(fieldName(21), kNoLimit);
+}
+
+Reply ThreeWireCalculator::takeTable(std::vector<Record> records) {
+    records_ = std::move(records);
+    needsTable_ = false;
+    std::vector<std::string> sizes;
+    sizes.reserve(records_.size());
+    for (const Record& record : records_)
+        sizes.push_back(record.empty() ? std::string() : record[0]);
+    Reply reply = showSizeList(true);
+    return reply.list(kSizeList, std::move(sizes)).choose(kSizeList, records_.empty() ? -1 : 0);
+}
+
+Reply ThreeWireCalculator::tableShown() const {
+    return Reply().show(captionName(8)).show("cmdsearch").enable(kPrint).focusAsUser(kSizeList);
+}
+
+Reply ThreeWireCalculator::chooseComputedFamily(ThreadFamily family) {
+    basicMode_ = true;
+    Reply reply = showSizeList(false);
+    reply.show(captionName(8), false).show("cmdsearch", false).show("cmdcalc", false);
+    reply.then(showAllCaptions());
+    if (family == ThreadFamily::Acme) {
+        for (int i = 0; i < kThreadCaptionCount; ++i)
+            reply.text(captionName(i), designCaptions()[static_cast<std::size_t>(i)]);
+        profile_ = &acmeProfile();
+        angle_ = "29";
+    } else {
+        const bool metric = family == ThreadFamily::Metric;
+        reply.text(captionName(kCountField),
+                   metric ? std::string("Pitch :") : designCaptions()[kCountField]);
+        profile_ = &sixtyDegreeProfile();
+        angle_ = metric ? "60" : "55";
+    }
+    return reply.text("Label3", angle_).focusAsUser(fieldName(kDiameterField));
+}
+
+Reply ThreeWireCalculator::fieldLeft(ThreadFamily family, int index, const ThreadFields& texts) {
+    // The window's own focus moves reach fields the user never left.
+    if (arranging_)
+        return {};
+    ThreadFields now = texts;
+    const std::size_t at = static_cast<std::size_t>(index);
+    now[at] = leftThreadField(index, texts[at]);
+    Reply reply = Reply().text(fieldName(index), now[at]);
+    // From the table the thread count only changes the values that follow from it.
+    if (index == kCountField && basicMode_)
+        return reply.then(calc(family, now));
+    if (index == kWireField)
+        return reply.then(wireStep(family, now));
+    return reply;
+}
+
+Reply ThreeWireCalculator::calc(ThreadFamily family, const ThreadFields& texts) {
+    if (family == ThreadFamily::None)
+        return {};
+    basics_ = calcThread(family, texts[kDiameterField], texts[kCountField]);
+    Reply reply = fieldTexts(basics_.fields).then(captionTexts(basics_.captions));
+    for (const int row : basics_.hiddenRows) {
+        reply.show(captionName(row), false);
+        for (const ThreadRow& r : threadRows())
+            if (r.caption == row)
+                for (const int index : {r.external, r.internal})
+                    if (index >= 0)
+                        reply.show(fieldName(index), false);
+    }
+    // The Acme limits do not fit the report's rows.
+    if (basics_.valid && family != ThreadFamily::Acme)
+        reply.enable(kPrint);
+    if (basics_.wireNext)
+        reply.focusAsUser(fieldName(kWireField));
+    return reply;
+}
+
+Reply ThreeWireCalculator::wireStep(ThreadFamily family, const ThreadFields& texts) const {
+    if (family == ThreadFamily::Unified && !basicMode_)
+        return overWires(texts);
+    if (family == ThreadFamily::Unified || family == ThreadFamily::Metric ||
+        family == ThreadFamily::BritishStandard)
+        return Reply().text(fieldName(kMaxOverWireField),
+                            overWireText(family, basics_.pitchDiameter, basics_.pitch,
+                                         fieldNumber(texts[kWireField])));
+    return {};
+}
+
+bool ThreeWireCalculator::canChooseSize(int index) const {
+    return sizeListShowing_ && index >= 0 && index < static_cast<int>(records_.size());
+}
+
+Reply ThreeWireCalculator::chooseSize(int index) const {
+    if (!canChooseSize(index))
+        return {};
+    return fieldTexts(recordFieldTexts(records_[static_cast<std::size_t>(index)]));
+}
+
+Reply ThreeWireCalculator::overWires(const ThreadFields& texts) const {
+    return fieldTexts(tableOverWireTexts(texts));
+}
+
+Reply ThreeWireCalculator::countChanged(ThreadFamily family, std::string_view count) const {
+    Reply reply = Reply().text("lblPitch", pitchLabelText(family, count)).show("lblPitch");
+    if (sizeListShowing_)
+        reply.then(fieldTexts(countFieldTexts(count)));
+    return reply;
+}
+
+Reply ThreeWireCalculator::calculateBasic(ThreadFamily family) {
+    Reply reply = clearFields();
+    if (family != ThreadFamily::Unified)
+        return reply.choose(kThreadList, 0).focusAsUser(kThreadList);
+    basicMode_ = true;
+    reply.then(showSizeList(false)).show(captionName(8), false).show("cmdsearch", false);
+    return reply.focusAsUser(fieldName(kDiameterField));
+}
+
+Reply ThreeWireCalculator::toggleSearch() {
+    if (searchShowing_)
+        return closeSearch();
+    searchShowing_ = true;
+    return Reply().show(kSearchFrame).text("txtSearch", "").focusAsUser("txtSearch");
+}
+
+Reply ThreeWireCalculator::search(std::string_view entry) {
+    const std::string size = upperCased(entry);
+    found_ = findThreadSize(records_, size);
+    return Reply().text("txtSearch", size);
+}
+
+Reply ThreeWireCalculator::searchDone() const {
+    return Reply().focusAsUser(fieldName(kWireField));
+}
+
+Reply ThreeWireCalculator::closeSearch() {
+    searchShowing_ = false;
+    return Reply().show(kSearchFrame, false);
+}
+
+Reply ThreeWireCalculator::clear() {
+    return clearFields().focusAsUser(fieldName(kDiameterField));
+}
+
+Report ThreeWireCalculator::report(ThreadFamily family, std::string_view size,
+                                   const ThreadFields& texts) const {
+    ThreadReportInput input;
+    input.family = threadFamilyNames()[static_cast<std::size_t>(family)];
+    input.angle = angle_;
+    input.table = sizeListShowing_;
+    input.metric = family == ThreadFamily::Metric;
+    input.size = std::string(size);
+    input.fields = texts;
+    input.pitch = sizeListShowing_ ? pitchOfCount(texts[kCountField]) : basics_.pitch;
+    return threadReport(input);
+}
+
 } // namespace qm

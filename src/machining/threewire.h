@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafile.h"
+#include "common/reply.h"
 #include "common/report.h"
 
 #include <array>
@@ -120,5 +121,81 @@ inline constexpr ProfilePoint kCentreLineFrom{0.125, 1.375};
 inline constexpr ProfilePoint kCentreLineTo{2.3, 1.375};
 const ThreadProfile& sixtyDegreeProfile();
 const ThreadProfile& acmeProfile();
+
+// The three-wire calculator behind its window: it holds the limits table, the last
+// basic-dimension calculation, whether the dimensions are computed or read from the
+// table, what the form shows (the size list, the search, the angle, the profile) and
+// whether the window is rearranging itself, when a field the focus leaves is not
+// being left by the user. The thread list's choice and the field texts come with
+// the acts that read them.
+class ThreeWireCalculator {
+public:
+    // The list gets the focus, perhaps from the window's activation alone.
+    Reply listEntered();
+    // The list was left: unless the activation alone put the focus there and the choice
+    // stands, the form is set up for the chosen thread. A Unified thread then wants
+    // its table (needsTable).
+    Reply listLeft(ThreadFamily family);
+    void listChosen() { listByActivation_ = false; }
+    bool needsTable() const { return needsTable_; }
+    // The limits table of a Unified thread; its first size is chosen (chooseSize).
+    Reply takeTable(std::vector<Record> records);
+    // Then the size list takes the focus, and the form can be printed.
+    Reply tableShown() const;
+
+    Reply fieldLeft(ThreadFamily family, int index, const ThreadFields& texts);
+    // A size chosen from the list fills the limits; then (overWires) the measurements
+    // over the wires follow from the fields as they now read.
+    bool canChooseSize(int index) const;
+    Reply chooseSize(int index) const;
+    Reply overWires(const ThreadFields& texts) const;
+    // The thread count changed: the pitch label, and in table mode the values that
+    // follow from the count (then overWires).
+    Reply countChanged(ThreadFamily family, std::string_view count) const;
+    bool showsTable() const { return sizeListShowing_; }
+
+    Reply calculateBasic(ThreadFamily family);
+    Reply toggleSearch();
+    // The size typed in the search box; `found` is then the list position to choose,
+    // and searchDone ends the search.
+    Reply search(std::string_view entry);
+    int found() const { return found_; }
+    Reply searchDone() const;
+    // The search box closes (Cancel, or after a search).
+    Reply closeSearch();
+    Reply clear();
+
+    // While the window rearranges itself a field the focus leaves runs no leave act;
+    // returns what it was.
+    bool arranging(bool on) { return std::exchange(arranging_, on); }
+    // Around the window's activation, which puts the focus in the thread list.
+    void activating(bool on) { activating_ = on; }
+
+    // The profile to draw; none before a thread is chosen.
+    const ThreadProfile* profile() const { return profile_; }
+    Report report(ThreadFamily family, std::string_view size, const ThreadFields& texts) const;
+
+private:
+    Reply clearFields();
+    Reply chooseUnified();
+    Reply chooseComputedFamily(ThreadFamily family);
+    Reply calc(ThreadFamily family, const ThreadFields& texts);
+    Reply wireStep(ThreadFamily family, const ThreadFields& texts) const;
+    Reply showSizeList(bool on);
+
+    std::vector<Record> records_;
+    ThreadBasics basics_;
+    bool basicMode_ = false;
+    bool sizeListShowing_ = true;
+    bool calcEnabled_ = false;
+    bool searchShowing_ = false;
+    bool needsTable_ = false;
+    bool arranging_ = false;
+    bool activating_ = false;
+    bool listByActivation_ = false;
+    int found_ = -1;
+    std::string angle_;
+    const ThreadProfile* profile_ = nullptr;
+};
 
 } // namespace qm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/datafile.h"
 #include "machining/threewire.h"
 #include "ui/calculatorwindow.h"
 
@@ -37,49 +36,25 @@ private:
 
     ThreadFamily family() const;
     ThreadFields fieldTexts() const;
-    void setFields(const FieldTexts& texts);
-    void setCaptions(const CaptionTexts& captions);
-    void showRow(int caption, bool on);
-    void showAllCaptions();
-    void showAllFields();
-    void showSizeList(bool on);
-    void moveFocus(QWidget* target);
+    // Applies a reply as the window's own rearranging: fields the focus passes through
+    // are not left by the user.
+    void arrange(const Reply& reply);
 
     void threadListLeft();
-    void chooseUnified();
-    void chooseComputedFamily(ThreadFamily chosen);
-    void fieldLeft(int index);
-    void calc();
-    void wireStep();
     void sizeChosen(int index);
     void countChanged();
-    void updateTableOverWires();
-    void calculateBasic();
-    void toggleSearch();
     void search();
-    void clear();
-    void clearFields();
     void print();
-    void drawProfile(const ThreadProfile& profile);
+    void drawProfile();
 
-    DataTable table_;
-    ThreadBasics basics_;    // the last basic-dimension calculation
-    bool basicMode_ = false; // dimensions are computed, not read from the table
-    bool sizeListShowing_ = false;
-    bool arranging_ = false; // focus moves while the form is rearranged leave fields alone
-    bool activating_ = false;
-    bool listByActivation_ = false; // the thread list has the focus from an activation
+    ThreeWireCalculator calc_;
 
     QComboBox* threads_;
     QLabel* threadsCaption_;
     QComboBox* sizes_;
     std::array<QLineEdit*, kThreadFieldCount> fields_{};
     std::array<QLabel*, kThreadCaptionCount> captions_{};
-    QLabel* pitchLabel_;
-    QLabel* angle_;
-    QPushButton* calc_;
     QPushButton* search_;
-    QPushButton* print_;
     QGroupBox* searchFrame_;
     QLineEdit* searchText_;
     PictureBox* picture_;

@@ -141,8 +141,12 @@ Services::Button CalculatorWindow::apply(const Reply& reply) {
         if (auto* field = findChild<QLineEdit*>(QString::fromStdString(name)))
             SelectAllText(field);
     if (!reply.focus.empty())
-        if (auto* control = findChild<QWidget*>(QString::fromStdString(reply.focus)))
-            moveFocusQuietly(control);
+        if (auto* control = findChild<QWidget*>(QString::fromStdString(reply.focus))) {
+            if (reply.focusLeaves)
+                control->setFocus(Qt::OtherFocusReason);
+            else
+                moveFocusQuietly(control);
+        }
     if (reply.tabOn)
         if (QWidget* from = QApplication::focusWidget())
             sendTab(from);

@@ -26,8 +26,8 @@ public:
     virtual void beforeShow(const QString& command);
     virtual void afterShow(const QString& command);
     // Shows what a calculator answered: texts, enabling, showing, the message, and the
-    // focus moved quietly. Returns the button the message was answered with (Ok when
-    // there was none).
+    // focus, moved quietly unless the reply moves it as the user would. Returns the
+    // button the message was answered with (Ok when there was none).
     Services::Button apply(const Reply& reply);
 
     // Moves the focus as the window's own doing: the control it leaves runs no leave

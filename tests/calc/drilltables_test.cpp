@@ -17,8 +17,7 @@
 namespace qm {
 namespace {
 
-const std::filesystem::path kDataFolder =
-    std::filesystem::path(QM_SHIPPED_DATA);
+const std::filesystem::path kDataFolder = std::filesystem::path(QM_SHIPPED_DATA);
 
 std::vector<Record> shipped(const std::string& name, int fields) {
     const DataTable table = readDataFile({kDataFolder}, name, fields);
@@ -84,7 +83,8 @@ TEST(DrillTable, EveryStandardSizeOnceInDiameterOrder) {
 
 TEST(ThreadTables, EveryRecordComplete) {
     const auto drills = drillSizes();
-    for (int type = 1; type <= 8; ++type) {
+    for (int index = 1; index <= 8; ++index) {
+        const ThreadType type = threadTypeAt(index);
         const std::string file = threadTableFile(type);
         std::set<std::string> sizes;
         for (const TapRecord& tap : tapRecords(shipped(file, kTapFields))) {
@@ -104,7 +104,7 @@ TEST(ThreadTables, EveryRecordComplete) {
 TEST(ThreadTables, TapDrillsAgreeWithTheFormula) {
     constexpr double kTolerance = 0.003;
     const auto drills = drillSizes();
-    for (const int type : {1, 4}) {
+    for (const ThreadType type : {ThreadType::Unified, ThreadType::Metric}) {
         const std::string file = threadTableFile(type);
         for (const TapRecord& tap : tapRecords(shipped(file, kTapFields))) {
             auto formula = [&](const char* percent) {
@@ -120,25 +120,113 @@ TEST(ThreadTables, TapDrillsAgreeWithTheFormula) {
 }
 
 TEST(ThreadTables, CoverTheCommonSizes) {
-    auto names = [](int type) {
+    auto names = [](ThreadType type) {
         std::set<std::string> all;
         for (const TapRecord& tap : tapRecords(shipped(threadTableFile(type), kTapFields)))
             all.insert(tap.SizeName);
         return all;
     };
-    const auto un = names(1);
+    const auto un = names(ThreadType::Unified);
     for (const char* size : {"#0-80 UNF", "#4-40 UNC", "1/4-20 UNC", "1/4-28 UNF", "1/2-28 UNEF",
                              "1 1/2-6 UNC", "1 1/2-12 UNF"})
         EXPECT_TRUE(un.count(size)) << size;
-    const auto metric = names(4);
+    const auto metric = names(ThreadType::Metric);
     for (const char* size : {"M1.6 x 0.35", "M6 x 1.0", "M10 x 1.25 Fine", "M48 x 5.0"})
         EXPECT_TRUE(metric.count(size)) << size;
-    const auto whitworth = names(3);
+    const auto whitworth = names(ThreadType::Whitworth);
     for (const char* size : {"1/8-40 BSW", "1-8 BSW", "3/16-32 BSF", "1-10 BSF"})
         EXPECT_TRUE(whitworth.count(size)) << size;
-    EXPECT_TRUE(names(6).count("1/16-27 NPT") && names(6).count("2-11.5 NPT"));
-    EXPECT_TRUE(names(7).count("1/16-28 BSPT") && names(7).count("2-11 BSPP"));
-    EXPECT_TRUE(names(8).count("#2-56 UNC STI") && names(8).count("1-12 UNF STI"));
+    EXPECT_TRUE(names(ThreadType::UnifiedPipe).count("1/16-27 NPT") &&
+                names(ThreadType::UnifiedPipe).count("2-11.5 NPT"));
+    EXPECT_TRUE(names(ThreadType::BritishPipe).count("1/16-28 BSPT") &&
+                names(ThreadType::BritishPipe).count("2-11 BSPP"));
+    EXPECT_TRUE(names(ThreadType::Inserts).count("#2-56 UNC STI") &&
+                names(ThreadType::Inserts).count("1-12 UNF STI"));
+}
+
+DataTable fourDrills() {
+    DataTable table;
+    table.found = true;
+    table.records = {{"0.1", "A"}, {"0.2", "B"}, {"0.3", "C"}, {"0.4", "D"}};
+    return table;
+}
+
+TEST(DrillTableEditor, ListsTheTableAndChoosesTheFirst) {
+    DrillTableEditor editor;
+    const Reply shown = editor.takeTable(fourDrills());
+    ASSERT_TRUE(shown.itemsOf("Combo1"));
+    EXPECT_EQ(*shown.itemsOf("Combo1"), (std::vector<std::string>{"0.1", "0.2", "0.3", "0.4"}));
+    EXPECT_EQ(*shown.chosenOf("Combo1"), 0);
+    EXPECT_EQ(*shown.textOf("text1(1)"), "A");
+    EXPECT_EQ(*shown.textOf("lbldrillcount"), " 4 ");
+    EXPECT_EQ(*editor.choose(2).textOf("text1(1)"), "C");
+    EXPECT_EQ(editor.choose(-1).textOf("text1(1)"), nullptr);
+
+    DrillTableEditor empty;
+    const Reply none = empty.takeTable({});
+    EXPECT_EQ(*none.chosenOf("Combo1"), -1);
+    EXPECT_EQ(*none.textOf("lbldrillcount"), " 0 ");
+}
+
+TEST(DrillTableEditor, EditAndAddLeaveOnlySave) {
+    struct Case {
+        DrillEditMode mode;
+        bool emptied;
+    };
+    for (const Case c : {Case{DrillEditMode::Edit, false}, Case{DrillEditMode::Add, true}}) {
+        DrillTableEditor editor;
+        editor.takeTable(fourDrills());
+        const Reply started = editor.start(c.mode);
+        EXPECT_EQ(editor.mode(), c.mode);
+        EXPECT_TRUE(*started.enabledOf("cmdSave"));
+        EXPECT_FALSE(*started.enabledOf("cmdEdit"));
+        EXPECT_FALSE(*started.enabledOf("cmdNew"));
+        EXPECT_EQ(started.focus, "Combo1");
+        EXPECT_EQ(started.textOf("text1(1)") != nullptr, c.emptied);
+        EXPECT_EQ(started.chosenOf("Combo1") != nullptr, c.emptied);
+    }
+}
+
+TEST(DrillTableEditor, SaveWritesTheTableAndShowsTheDrill) {
+    DrillTableEditor editor;
+    editor.takeTable(fourDrills());
+    editor.start(DrillEditMode::Add);
+    std::vector<Record> written;
+    const Reply saved = editor.save(" 0.25 ", " N ", -1, [&](const DataTable& table) {
+        written = table.records;
+        return true;
+    });
+    EXPECT_EQ(written[2], (Record{"0.25", "N"}));
+    EXPECT_EQ(*saved.chosenOf("Combo1"), 2);
+    EXPECT_EQ(*saved.textOf("text1(1)"), "N");
+    EXPECT_EQ(*saved.textOf("lbldrillcount"), " 5 ");
+    EXPECT_FALSE(*saved.enabledOf("cmdSave"));
+    EXPECT_TRUE(*saved.enabledOf("cmdEdit"));
+    EXPECT_TRUE(*saved.enabledOf("cmdNew"));
+    EXPECT_EQ(editor.mode(), DrillEditMode::None);
+    EXPECT_EQ(editor.drills().size(), 5u);
+}
+
+TEST(DrillTableEditor, RefusedAndFailedSavesChangeNothing) {
+    DrillTableEditor editor;
+    editor.takeTable(fourDrills());
+    editor.start(DrillEditMode::Edit);
+    bool wrote = false;
+    const Reply refused = editor.save("1/4", "N", 1, [&](const DataTable&) {
+        wrote = true;
+        return true;
+    });
+    EXPECT_FALSE(wrote);
+    ASSERT_TRUE(refused.message);
+    EXPECT_EQ(refused.message->text, " Enter Numbers only!");
+    EXPECT_EQ(refused.message->title, "Check your Entry !");
+    EXPECT_EQ(refused.focus, "Combo1");
+
+    const Reply failed = editor.save("0.25", "N", 1, [](const DataTable&) { return false; });
+    EXPECT_FALSE(failed.message);
+    EXPECT_TRUE(failed.texts.empty());
+    EXPECT_EQ(editor.drills()[1].DrillName, "B");
+    EXPECT_EQ(editor.mode(), DrillEditMode::Edit);
 }
 
 } // namespace

@@ -334,5 +334,117 @@ TEST(Profiles, ExactPoints) {
     EXPECT_DOUBLE_EQ(kProfileScaleHeight * kProfileAspect, 2.79207920792079);
 }
 
+TEST(ThreeWireCalculator, ChoosingAThreadSetsUpTheForm) {
+    struct Case {
+        ThreadFamily family;
+        bool table;        // the limits table is read
+        const char* angle; // Label3
+        const char* count; // Label1(1), when relabelled
+        const char* focus;
+    };
+    const Case cases[] = {
+        {ThreadFamily::Unified, true, "60", nullptr, ""},
+        {ThreadFamily::Metric, false, "60", "Pitch :", "Text1(0)"},
+        {ThreadFamily::BritishStandard, false, "55", nullptr, "Text1(0)"},
+        {ThreadFamily::Acme, false, "29", nullptr, "Text1(0)"},
+        {ThreadFamily::None, false, nullptr, nullptr, "Text1(0)"},
+    };
+    for (const Case& c : cases) {
+        ThreeWireCalculator calc;
+        const Reply left = calc.listLeft(c.family);
+        const int family = static_cast<int>(c.family);
+        EXPECT_EQ(calc.needsTable(), c.table) << family;
+        EXPECT_EQ(left.focus, c.focus) << family;
+        EXPECT_FALSE(*left.enabledOf("cmdprint")) << family;
+        EXPECT_EQ(*left.textOf("Text1(5)"), "") << family;
+        EXPECT_FALSE(*left.visibleOf("FrmSearch")) << family;
+        if (c.angle) {
+            EXPECT_EQ(*left.textOf("Label3"), c.angle) << family;
+        }
+        if (c.count) {
+            EXPECT_EQ(*left.textOf("Label1(1)"), c.count) << family;
+        }
+        EXPECT_EQ(calc.profile() != nullptr, c.family != ThreadFamily::None) << family;
+        EXPECT_EQ(calc.showsTable(), false) << family;
+    }
+}
+
+TEST(ThreeWireCalculator, TheLimitsTable) {
+    ThreeWireCalculator calc;
+    calc.listLeft(ThreadFamily::Unified);
+    const Reply table = calc.takeTable({{"1/4-20"}, {"1/4-28"}});
+    EXPECT_FALSE(calc.needsTable());
+    EXPECT_TRUE(calc.showsTable());
+    EXPECT_EQ(*table.chosenOf("Combo1"), 0);
+    EXPECT_EQ(table.itemsOf("Combo1")->size(), 2u);
+    EXPECT_TRUE(calc.canChooseSize(1));
+    EXPECT_FALSE(calc.canChooseSize(2));
+    const Reply shown = calc.tableShown();
+    EXPECT_EQ(shown.focus, "Combo1");
+    EXPECT_TRUE(*shown.enabledOf("cmdprint"));
+    EXPECT_TRUE(*shown.visibleOf("cmdsearch"));
+
+    calc.toggleSearch();
+    EXPECT_EQ(*calc.search("1/4-28").textOf("txtSearch"), "1/4-28");
+    EXPECT_EQ(calc.found(), 1);
+    EXPECT_EQ(calc.searchDone().focus, "Text1(2)");
+    EXPECT_FALSE(*calc.closeSearch().visibleOf("FrmSearch"));
+    // Open, and the button closes it again.
+    EXPECT_EQ(calc.toggleSearch().focus, "txtSearch");
+    EXPECT_FALSE(*calc.toggleSearch().visibleOf("FrmSearch"));
+}
+
+TEST(ThreeWireCalculator, LeavingFields) {
+    ThreeWireCalculator calc;
+    calc.listLeft(ThreadFamily::Metric);
+    ThreadFields texts{};
+    texts[kDiameterField] = "6";
+    texts[kCountField] = "1";
+    const Reply basics = calc.fieldLeft(ThreadFamily::Metric, kCountField, texts);
+    EXPECT_TRUE(basics.textOf("Text1(13)") || basics.textOf("Text1(3)"));
+    EXPECT_TRUE(*basics.enabledOf("cmdprint"));
+    EXPECT_EQ(basics.focus, "Text1(2)");
+    // While the window rearranges itself no field is left by the user.
+    calc.arranging(true);
+    EXPECT_TRUE(calc.fieldLeft(ThreadFamily::Metric, kCountField, texts).texts.empty());
+    EXPECT_TRUE(calc.arranging(false));
+}
+
+TEST(ThreeWireCalculator, ActivationAloneDoesNotResetTheForm) {
+    ThreeWireCalculator calc;
+    calc.activating(true);
+    const Reply entered = calc.listEntered();
+    ASSERT_EQ(entered.bold.size(), 1u);
+    EXPECT_EQ(entered.bold[0], std::make_pair(std::string("lblthread"), true));
+    calc.activating(false);
+    const Reply kept = calc.listLeft(ThreadFamily::Acme);
+    EXPECT_TRUE(kept.texts.empty());
+    EXPECT_FALSE(calc.profile());
+    calc.listEntered();
+    EXPECT_FALSE(calc.listLeft(ThreadFamily::Acme).texts.empty());
+    // A choice made in the list after the activation counts.
+    ThreeWireCalculator chosen;
+    chosen.activating(true);
+    chosen.listEntered();
+    chosen.activating(false);
+    chosen.listChosen();
+    EXPECT_FALSE(chosen.listLeft(ThreadFamily::Acme).texts.empty());
+}
+
+TEST(ThreeWireCalculator, BasicDimensionsOnlyForUnified) {
+    ThreeWireCalculator calc;
+    const Reply other = calc.calculateBasic(ThreadFamily::Metric);
+    EXPECT_EQ(*other.chosenOf("cbothread"), 0);
+    EXPECT_EQ(other.focus, "cbothread");
+    const Reply unified = calc.calculateBasic(ThreadFamily::Unified);
+    EXPECT_EQ(unified.focus, "Text1(0)");
+    EXPECT_FALSE(*unified.visibleOf("Combo1"));
+    EXPECT_FALSE(calc.showsTable());
+    const Reply cleared = calc.clear();
+    EXPECT_EQ(cleared.focus, "Text1(0)");
+    EXPECT_TRUE(cleared.focusLeaves);
+    EXPECT_FALSE(*cleared.visibleOf("lblPitch"));
+}
+
 } // namespace
 } // namespace qm
