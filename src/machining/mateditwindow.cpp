@@ -172,14 +172,7 @@ bool writeMaterialPlan(Services& services, const std::filesystem::path& readFrom
         table.records = plan.table;
         return saveTable(services, table, kMaterialFile);
     }
-    const std::filesystem::path path = saveTarget(services, readFrom, kMaterialFile);
-    if (path.empty())
-        return false;
-    const WriteResult result = appendDataRecord(path, plan.record);
-    if (!result.ok)
-        services.message(" " + QString::fromStdString(result.error) + " ", "The Quenmark",
-                         Services::Buttons::Ok, Services::Icon::Warning);
-    return result.ok;
+    return appendRecord(services, readFrom, plan.record, kMaterialFile);
 }
 
 bool MatEditWindow::write(const MaterialEditor::SavePlan& plan) {

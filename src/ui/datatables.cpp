@@ -9,25 +9,26 @@ QString missingFileMessage(const QString& name) {
     return " The data file " + name + " could not be found. ";
 }
 
-DataTable loadTable(Services& services, const QString& name, int fieldsPerRecord) {
-    DataTable table = readDataFile(services.dataFolders(), name.toStdString(), fieldsPerRecord);
-    if (!table.found)
-        services.message(missingFileMessage(name), "The Quenmark", Services::Buttons::Ok,
-                         Services::Icon::Warning);
-    else if (!table.error.empty())
-        services.message(" " + QString::fromStdString(table.error) + " ", "The Quenmark",
-                         Services::Buttons::Ok, Services::Icon::Warning);
-    return table;
-}
-
 namespace {
 
+void warn(Services& services, const QString& text) {
+    services.message(text, "The Quenmark", Services::Buttons::Ok, Services::Icon::Warning);
+}
+
 void warn(Services& services, const std::string& error) {
-    services.message(" " + QString::fromStdString(error) + " ", "The Quenmark",
-                     Services::Buttons::Ok, Services::Icon::Warning);
+    warn(services, " " + QString::fromStdString(error) + " ");
 }
 
 } // namespace
+
+DataTable loadTable(Services& services, const QString& name, int fieldsPerRecord) {
+    DataTable table = readDataFile(services.dataFolders(), name.toStdString(), fieldsPerRecord);
+    if (!table.found)
+        warn(services, missingFileMessage(name));
+    else if (!table.error.empty())
+        warn(services, table.error);
+    return table;
+}
 
 std::filesystem::path saveTarget(Services& services, const std::filesystem::path& readPath,
                                  const QString& name) {
@@ -44,6 +45,17 @@ std::filesystem::path saveTarget(Services& services, const std::filesystem::path
         return {};
     }
     return target;
+}
+
+bool appendRecord(Services& services, const std::filesystem::path& readPath, const Record& record,
+                  const QString& name) {
+    const std::filesystem::path path = saveTarget(services, readPath, name);
+    if (path.empty())
+        return false;
+    const WriteResult result = appendDataRecord(path, record);
+    if (!result.ok)
+        warn(services, result.error);
+    return result.ok;
 }
 
 bool saveTable(Services& services, const DataTable& table, const QString& name) {
