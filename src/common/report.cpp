@@ -2,6 +2,8 @@
 
 #include "common/numberformat.h"
 
+#include <algorithm>
+
 namespace qm {
 
 Report& Report::title(int column, const std::string& text, int blankLinesAfter) {
@@ -203,6 +205,134 @@ std::vector<std::string> transcript(const Report& report) {
         }
     }
     return out.take();
+}
+
+namespace {
+
+// Lays the report out the way the printer moves along its page.
+class BoxLayout {
+public:
+    explicit BoxLayout(const ReportMetrics& metrics) : metrics_(metrics) {}
+
+    void font(const ReportOp& f) {
+        size_ = f.size;
+        underline_ = f.underline;
+    }
+    void item(const ReportOp& item) {
+        if (item.column > 0) {
+            const double x = (item.column - 1) * advance();
+            if (x < x_)
+                endLine();
+            x_ = x;
+        }
+        if (y_ + lineSpacing() > metrics_.pageHeight && y_ > 0)
+            newPage();
+        place(ReportBox::Kind::Text, x_, y_, item.text);
+        x_ += characters(item.text) * advance();
+    }
+    void endLine() {
+        y_ += lineSpacing();
+        x_ = 0;
+    }
+    void textAt(const ReportOp& t) {
+        place(ReportBox::Kind::Label, t.x1, t.y1, t.text);
+        x_ = 0;
+        y_ = t.y1 + lineSpacing();
+    }
+    void drawing(double left, double top, double right, double bottom) {
+        ReportBox box;
+        box.kind = ReportBox::Kind::Drawing;
+        box.page = page_;
+        box.left = left, box.top = top, box.right = right, box.bottom = bottom;
+        boxes_.push_back(box);
+    }
+    void newPage() {
+        ++page_;
+        x_ = y_ = 0;
+    }
+    std::vector<ReportBox> take() { return std::move(boxes_); }
+
+private:
+    double advance() const { return size_ * metrics_.advancePerPoint; }
+    double lineSpacing() const { return size_ * metrics_.lineSpacingPerPoint; }
+    static size_t characters(const std::string& text) {
+        size_t count = 0;
+        for (const unsigned char c : text)
+            count += (c & 0xC0) != 0x80;
+        return count;
+    }
+    void place(ReportBox::Kind kind, double x, double y, const std::string& text) {
+        // An underline inks the blanks too; otherwise only the characters between them.
+        size_t first = 0, last = text.size();
+        if (!underline_) {
+            first = text.find_first_not_of(' ');
+            if (first == std::string::npos)
+                return;
+            last = text.find_last_not_of(' ') + 1;
+        }
+        if (first == last)
+            return;
+        ReportBox box;
+        box.kind = kind;
+        box.page = page_;
+        box.left = x + characters(text.substr(0, first)) * advance();
+        box.right = x + characters(text.substr(0, last)) * advance();
+        box.top = y;
+        box.bottom = y + lineSpacing();
+        box.text = text;
+        boxes_.push_back(box);
+    }
+
+    const ReportMetrics& metrics_;
+    std::vector<ReportBox> boxes_;
+    double size_ = ReportOp{ReportOp::Kind::Font}.size;
+    bool underline_ = false;
+    double x_ = 0;
+    double y_ = 0;
+    int page_ = 0;
+};
+
+} // namespace
+
+std::vector<ReportBox> reportBoxes(const Report& report, const ReportMetrics& metrics) {
+    BoxLayout layout(metrics);
+    const auto& ops = report.ops();
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const ReportOp& op = ops[i];
+        switch (op.kind) {
+        case ReportOp::Kind::Font:
+            layout.font(op);
+            break;
+        case ReportOp::Kind::Item:
+            layout.item(op);
+            break;
+        case ReportOp::Kind::EndLine:
+            layout.endLine();
+            break;
+        case ReportOp::Kind::TextAt:
+            layout.textAt(op);
+            break;
+        case ReportOp::Kind::Line:
+            layout.drawing(std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
+                           std::max(op.y1, op.y2));
+            break;
+        case ReportOp::Kind::Circle:
+            layout.drawing(op.x1 - op.x2, op.y1 - op.x2, op.x1 + op.x2, op.y1 + op.x2);
+            break;
+        case ReportOp::Kind::NewPage:
+            if (!newPageEndsDocument(ops, i))
+                layout.newPage();
+            break;
+        default:
+            break;
+        }
+    }
+    return layout.take();
+}
+
+bool boxesMeet(const ReportBox& a, const ReportBox& b) {
+    return a.page == b.page && a.left <= b.right && b.left <= a.right && a.top <= b.bottom &&
+           b.top <= a.bottom;
 }
 
 } // namespace qm

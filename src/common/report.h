@@ -77,4 +77,36 @@ bool newPageEndsDocument(const std::vector<ReportOp>& ops, size_t index);
 // text, "line X1,Y1 X2,Y2", "circle X,Y R" and "<page>" between pages.
 std::vector<std::string> transcript(const Report& report);
 
+// How the printer's font measures, in inches per point of font size. The printer sets
+// its text in DejaVu Sans Mono: every character advances 1233/2048 of the size and a
+// line takes its ascent and descent, (1901 + 483)/2048, with no extra leading. Bold
+// keeps the advance. The page height is the printable height of a letter or A4 sheet
+// inside the usual margins, where the printer starts a new page for an item.
+struct ReportMetrics {
+    double advancePerPoint = 1233.0 / 2048 / 72;
+    double lineSpacingPerPoint = 2384.0 / 2048 / 72;
+    double pageHeight = 10.5;
+};
+
+// The ink of one placed piece of a report, in inches from the printable area's top left.
+struct ReportBox {
+    enum class Kind {
+        Text,    // an item of the text lines
+        Label,   // text placed at page coordinates
+        Drawing, // a line or a circle
+    };
+    Kind kind = Kind::Text;
+    int page = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    std::string text; // what the piece shows, for messages
+};
+
+// The boxes of a finished report as the printer lays it out: items flow line by line
+// at their columns, a text's blanks take no ink unless underlined, and placed text
+// and drawings go where their coordinates say on the page being printed.
+std::vector<ReportBox> reportBoxes(const Report& report, const ReportMetrics& metrics = {});
+
+// Whether two boxes on the same page share any point.
+bool boxesMeet(const ReportBox& a, const ReportBox& b);
+
 } // namespace qm

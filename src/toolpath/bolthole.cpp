@@ -159,13 +159,11 @@ Report boltHoleReport(const BoltHoleReportFields& fields, const std::vector<Bolt
         .row(10, "Angle between Holes...", 38, fields.angle)
         .row(10, "Angle span...", 38, fields.span)
         .endLine();
-    report.heading(true).at(10, "X Co-ordinates").at(27, "Y Co-ordinates").at(45, "Angle");
-    report.endLine().heading(false).endLine();
-    for (const BoltHole& hole : holes)
-        report.at(12, hole.xText).at(30, hole.yText).at(45, hole.angleText).endLine();
-
-    // The pattern is drawn the same size whatever its radius, beside the table.
-    const double centreX = 6.375, centreY = 3.125, pitch = 1.375;
+    // The pattern is drawn the same size whatever its radius, centred under the title
+    // between the entries and the table: beside the columns it would cover the angles.
+    // The entries end above 2.875 in (3.5 in with the slug caption) in the 12-point font.
+    const double pitch = 1.375, reach = pitch + 0.25;
+    const double centreX = 4.0, centreY = (fields.slugCaption.empty() ? 2.875 : 3.5) + reach;
     report.pen(0, 1, true).circle(centreX, centreY, pitch);
     report.pen(255, 2, false);
     for (const BoltHole& hole : holes) {
@@ -173,9 +171,16 @@ Report boltHoleReport(const BoltHoleReportFields& fields, const std::vector<Bolt
         report.circle(centreX + pitch * std::cos(r), centreY - pitch * std::sin(r), 0.125);
     }
     report.pen(0, 1, true)
-        .line(centreX, 1.5, centreX, 4.75)
-        .line(4.75, centreY, 8.0, centreY)
+        .line(centreX, centreY - reach, centreX, centreY + reach)
+        .line(centreX - reach, centreY, centreX + reach, centreY)
         .pen(0, 1, false);
+    // An empty line placed at the foot of the drawing brings the table under it.
+    report.textAt(0, centreY + reach, "");
+
+    report.heading(true).at(10, "X Co-ordinates").at(27, "Y Co-ordinates").at(45, "Angle");
+    report.endLine().heading(false).endLine();
+    for (const BoltHole& hole : holes)
+        report.at(12, hole.xText).at(30, hole.yText).at(45, hole.angleText).endLine();
     return report.finish();
 }
 

@@ -210,13 +210,17 @@ TEST(BoltHoleReport, EntriesHolesAndDrawing) {
     EXPECT_THAT(lines, Contains("         X Co-ordinates   Y Co-ordinates    Angle"));
     EXPECT_LT(at("            2.0000            0.0000         0.00 "),
               at("           - 2.0000           0.0000         180.00 "));
-    EXPECT_THAT(lines, Contains("circle 6.375,3.125 1.375"));
-    EXPECT_THAT(lines, Contains("circle 7.75,3.125 0.125"));
-    EXPECT_EQ(lines.back(), "line 4.75,3.125 8,3.125");
+    // The drawing sits between the entries and the table, lower with the slug caption.
+    EXPECT_LT(at("         Angle span...                360.0000 "), at("circle 4,5.125 1.375"));
+    EXPECT_THAT(lines, Contains("circle 5.375,5.125 0.125"));
+    EXPECT_LT(at("line 2.375,5.125 5.625,5.125"), at("@0,6.75 "));
+    EXPECT_EQ(at("@0,6.75 ") + 1, at("         X Co-ordinates   Y Co-ordinates    Angle"));
+    EXPECT_EQ(lines.back(), "            0.0000           - 2.0000        270.00 ");
 
     fields.slugCaption.clear();
     const std::vector<std::string> plain = transcript(boltHoleReport(fields, pattern.holes));
     EXPECT_EQ(plain.size() + 3, lines.size());
+    EXPECT_THAT(plain, Contains("circle 4,4.5 1.375"));
 }
 
 struct SlugCase {
