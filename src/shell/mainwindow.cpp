@@ -100,6 +100,7 @@ void MainWindow::addMenuEntry(const MenuEntry& entry) {
         break;
     case MenuEntry::Kind::Command:
         action = parentMenu->addAction(entry.caption);
+        action->setCheckable(entry.checkable);
         connectCommand(action, entry);
         break;
     }
@@ -124,6 +125,9 @@ void MainWindow::connectCommand(QAction* action, const MenuEntry& entry) {
     } else if (entry.program) {
         const QString program = entry.program;
         connect(action, &QAction::triggered, this, [this, program] { startProgram(program); });
+    } else if (name == "mnuprintpreview") {
+        connect(action, &QAction::toggled, this,
+                [this](bool on) { services_.setPrintPreview(on); });
     } else if (name == "mnuexit") {
         connect(action, &QAction::triggered, this, &QWidget::close);
     } else if (name == "mnueditcopy") {

@@ -29,6 +29,9 @@ constexpr MenuEntry command(const char* name, const char* caption, const char* p
                             const char* shortcut, int helpId = 0, bool disabled = false) {
     return {name, caption, parent, shortcut, helpId, K::Command, false, disabled, nullptr, nullptr};
 }
+constexpr MenuEntry check(const char* name, const char* caption, const char* parent) {
+    return {name, caption, parent, nullptr, 0, K::Command, false, false, nullptr, nullptr, true};
+}
 constexpr MenuEntry separator(const char* name, const char* parent) {
     return {name, nullptr, parent, nullptr, 0, K::Separator, false, false, nullptr, nullptr};
 }
@@ -45,6 +48,8 @@ constexpr std::array kMenu = {
     show("mnuchamfer", "C&hamfer", "mnudata", nullptr, 2070, "frmcentrs"),
     show("mnuscruhds", "Scre&w Heads", "mnudata", nullptr, 2080, "frmcentrs"),
     separator("mnusep2", "mnudata"),
+    check("mnuprintpreview", "Print Pre&view", "mnudata"),
+    separator("mnusep3", "mnudata"),
     command("mnuexit", "E&xit", "mnudata", "Ctrl+Q"),
     sub("mnuedit", "&Edit", nullptr, 0),
     sub("mnutextedit", "Text Editors", "mnuedit", 3910),

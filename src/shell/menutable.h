@@ -15,8 +15,9 @@ struct MenuEntry {
     Kind kind;
     bool hidden;
     bool disabled;
-    const char* window;  // the calculator the command shows, if any
-    const char* program; // the program the command starts, if any
+    const char* window;     // the calculator the command shows, if any
+    const char* program;    // the program the command starts, if any
+    bool checkable = false; // a command that is on or off
 };
 
 std::span<const MenuEntry> menuEntries();

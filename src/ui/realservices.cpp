@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -91,6 +92,8 @@ bool RealServices::launch(const QString& program) {
 }
 
 bool RealServices::print(const Report& report) {
+    if (printPreview())
+        return preview(report);
     QPrinter printer(QPrinter::HighResolution);
     const bool toPdf = QPrinterInfo::defaultPrinter().isNull();
     QString file;
@@ -107,6 +110,25 @@ bool RealServices::print(const Report& report) {
         message(" No printer is installed: the report was saved as " + file + " ", "The Quenmark",
                 Buttons::Ok, Icon::Information);
     return true;
+}
+
+bool RealServices::preview(const Report& report) {
+    QPrinter printer(QPrinter::HighResolution);
+    // The preview lays out its first pages before anything is painted: the orientation
+    // must be the report's from the start.
+    printer.setPageOrientation(report.isLandscape() ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait);
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setWindowTitle("Print Preview");
+    bool painted = true;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&report, &painted](QPrinter* target) {
+                         painted = paintReport(report, *target) && painted;
+                     });
+    dialog.exec();
+    if (!painted)
+        message(" The report could not be printed. ", "The Quenmark", Buttons::Ok, Icon::Warning);
+    return painted;
 }
 
 void RealServices::showHelp(int context) {

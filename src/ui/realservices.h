@@ -29,6 +29,8 @@ protected:
                        Icon icon) override;
 
 private:
+    bool preview(const Report& report);
+
     std::function<void(int)> helpHandler_;
 };
 

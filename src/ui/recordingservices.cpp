@@ -45,6 +45,7 @@ bool RecordingServices::launch(const QString& program) {
 
 bool RecordingServices::print(const Report& report) {
     prints_.push_back(transcript(report));
+    previews_.push_back(printPreview());
     return true;
 }
 

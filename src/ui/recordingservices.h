@@ -42,6 +42,8 @@ public:
     std::deque<Message>& messages() { return messages_; }
     std::deque<QString>& launches() { return launches_; }
     std::vector<std::vector<std::string>>& prints() { return prints_; }
+    // For each report printed, whether it went to the print preview (none is shown).
+    const std::vector<bool>& previews() const { return previews_; }
     const std::vector<int>& helpRequests() const { return help_; }
 
 protected:
@@ -54,6 +56,7 @@ private:
     std::deque<Message> messages_;
     std::deque<QString> launches_;
     std::vector<std::vector<std::string>> prints_;
+    std::vector<bool> previews_;
     std::vector<int> help_;
     QDateTime now_;
     std::map<QString, QString> settings_;

@@ -33,7 +33,11 @@ public:
     virtual bool launch(const QString& program) = 0;
 
     // Prints a report; false when it could not be printed (the service has said why).
+    // While the print preview is on, the report opens in a preview first, from which
+    // the user prints to any printer or saves a PDF.
     virtual bool print(const Report& report) = 0;
+    void setPrintPreview(bool on) { printPreview_ = on; }
+    bool printPreview() const { return printPreview_; }
 
     virtual void showHelp(int context) = 0;
 
@@ -62,6 +66,9 @@ public:
 protected:
     virtual Button showMessage(const QString& text, const QString& title, Buttons buttons,
                                Icon icon) = 0;
+
+private:
+    bool printPreview_ = false;
 };
 
 } // namespace qm

@@ -165,6 +165,35 @@ private slots:
         QCOMPARE(services_->prints().size(), size_t(1));
     }
 
+    void printPreviewIsACheckCommandOfTheDataMenu() {
+        MainWindow main(*services_);
+        QAction* preview = main.menuAction("mnuprintpreview");
+        QVERIFY(preview);
+        QVERIFY(preview->isCheckable());
+        QVERIFY(!preview->isChecked());
+        QVERIFY(preview->isVisible() && preview->isEnabled());
+        QCOMPARE(preview->text(), QString("Print Pre&view"));
+        QVERIFY(main.menu("mnudata")->actions().contains(preview));
+
+        const auto build = [] { return Report().title(5, "T", 1); };
+        QVERIFY(printWithConfirmation(*services_, build));
+        QVERIFY(main.runMenuCommand("mnuprintpreview"));
+        QVERIFY(preview->isChecked());
+        // The printer question stays; the report then goes to the preview.
+        QVERIFY(printWithConfirmation(*services_, build));
+        QCOMPARE(services_->messages().size(), size_t(2));
+        QCOMPARE(services_->messages().back().text, QString(" Is The Printer On ?"));
+        services_->queueAnswer(Services::Button::No);
+        QVERIFY(!printWithConfirmation(*services_, build));
+        QVERIFY(main.runMenuCommand("mnuprintpreview"));
+        QVERIFY(!preview->isChecked());
+        QVERIFY(printWithConfirmation(*services_, build));
+        QCOMPARE(services_->previews(), (std::vector<bool>{false, true, false}));
+        QCOMPARE(services_->prints().size(), size_t(3));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!top->inherits("QPrintPreviewDialog"));
+    }
+
     void pocketMenuShowsOnlyForAFileNamedBrantel() {
         {
             MainWindow main(*services_);
