@@ -2,7 +2,7 @@
 
 # What building and running the two programs needs, and what the tests and benchmarks
 # add to it.
-QM_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core)
+QM_RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-dejavu-core libdxflib-dev)
 QM_TEST_PACKAGES=("${QM_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev)
 
 qm_missing_packages() {

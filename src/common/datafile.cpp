@@ -304,7 +304,8 @@ WriteResult failure(const std::filesystem::path& target, const std::string& reas
     return WriteResult{false, "Could not save " + fileNameOf(target) + ": " + reason};
 }
 
-// Writes the whole text beside the target, then renames it over the target.
+} // namespace
+
 WriteResult replaceFileContents(const std::filesystem::path& target, std::string_view text) {
     removeStaleTemporaries(target);
     std::filesystem::path tempPath;
@@ -333,6 +334,8 @@ WriteResult replaceFileContents(const std::filesystem::path& target, std::string
     syncFolder(target.parent_path());
     return WriteResult{true, {}};
 }
+
+namespace {
 
 // The number an appended record gets, counting the records already in the file.
 std::size_t numberOfNextRecord(const std::filesystem::path& path, std::size_t fieldsPerRecord) {

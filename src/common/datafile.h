@@ -45,6 +45,11 @@ struct WriteResult {
     std::string error; // why nothing was written
 };
 
+// Replaces the file with `text`: writes a temporary file beside it, then renames it
+// over the old one, so a failure leaves the old file whole. Any file the program writes
+// goes through here.
+WriteResult replaceFileContents(const std::filesystem::path& target, std::string_view text);
+
 // The first field of a record that a data file cannot hold, if any: a double quote
 // would end the field and a line break the record.
 std::optional<std::size_t> firstUnwritableField(const Record& record);

@@ -20,6 +20,7 @@
 #include "toolpath/drillslugwindow.h"
 #include "toolpath/intersectwindow.h"
 #include "toolpath/linextendwindow.h"
+#include "toolpath/nccodewindow.h"
 #include "toolpath/threepointwindow.h"
 
 #include <functional>
@@ -53,6 +54,7 @@ const std::map<QString, Factory>& factories() {
         {"frmintersect", &make<IntersectWindow>},
         {"frmlinextend", &make<LineExtendWindow>},
         {"frmmatedit", &make<MatEditWindow>},
+        {"frmnccode", &make<NcCodeWindow>},
         {"frmMaterialwait", &make<MaterialWeightWindow>},
         {"frmPolygon", &make<PolygonWindow>},
         {"frmspeed", &make<SpeedsWindow>},

@@ -83,9 +83,21 @@ std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY,
     if (mode == ArcMode::FindRadius)
         return {};
     std::string block = mode == ArcMode::G02 ? "G02 " : "G03 ";
-    block.append("X").append(endX).append(" Y").append(endY);
-    block.append(" I").append(i).append(" J").append(j);
+    block.append("X").append(wordNumber(endX)).append(" Y").append(wordNumber(endY));
+    block.append(" I").append(wordNumber(i)).append(" J").append(wordNumber(j));
     return block;
+}
+
+std::string arcRadiusBlock(ArcMode mode, std::string_view endX, std::string_view endY,
+                           std::string_view radius, bool longArc) {
+    if (mode == ArcMode::FindRadius)
+        return {};
+    std::string r = wordNumber(radius);
+    if (longArc)
+        r = r.starts_with('-') ? r.substr(1) : "-" + r;
+    std::string block = mode == ArcMode::G02 ? "G02 " : "G03 ";
+    block.append("X").append(wordNumber(endX)).append(" Y").append(wordNumber(endY));
+    return block.append(" R").append(r);
 }
 
 Report arcCentreReport(ArcMode mode, bool longArc, const std::array<std::string, 7>& shown) {
@@ -224,6 +236,8 @@ Reply ArcCentreCalculator::clear() {
 }
 
 std::string ArcCentreCalculator::block(const Fields& texts) const {
+    if (rWord_)
+        return arcRadiusBlock(mode_, texts[2], texts[kYEnd], texts[kRadius], longArc_);
     return arcBlock(mode_, texts[2], texts[kYEnd], texts[kIDistance], texts[kJDistance]);
 }
 

@@ -59,6 +59,13 @@ private:
 std::string arcBlock(ArcMode mode, std::string_view endX, std::string_view endY, std::string_view i,
                      std::string_view j);
 
+// The same block with the radius word in place of I and J: "G02 X… Y… R…", R negative
+// for the arc over 180 degrees, which R alone cannot tell from the short one.
+std::string arcRadiusBlock(ArcMode mode, std::string_view endX, std::string_view endY,
+                           std::string_view radius, bool longArc);
+
+inline constexpr const char* kRWordCaption = "R word";
+
 // The printed solution from the texts shown in fields 0 to 6; an arc over 180 degrees
 // says so under the mode.
 Report arcCentreReport(ArcMode mode, bool longArc, const std::array<std::string, 7>& shown);
@@ -81,6 +88,8 @@ public:
     // The box for the arc over half a turn: the point labels change places, and I and J
     // standing on the screen are worked out again for the arc it asks for.
     Reply chooseLongArc(bool on, const Fields& texts);
+    // The box "R word": the copied block gives the radius instead of I and J.
+    void chooseRWord(bool on) { rWord_ = on; }
     // Calc: I and J from the points and radius, or the radius from I and J.
     Reply calculate(const Fields& texts);
     Reply clear();
@@ -101,6 +110,7 @@ private:
 
     ArcMode mode_ = ArcMode::G02;
     bool longArc_ = false;
+    bool rWord_ = false;
     bool found_ = false; // I and J are shown for the entries
     ArcEntries entries_;
     std::string upper_; // the label at the upper end of the sketched arc

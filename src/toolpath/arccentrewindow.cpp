@@ -54,6 +54,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
              new QRadioButton(arcModeCaption(ArcMode::G03), this),
              new QRadioButton(arcModeCaption(ArcMode::FindRadius), this)},
       longArc_(new QCheckBox(QString::fromUtf8(kLongArcCaption), this)),
+      rWord_(new QCheckBox(kRWordCaption, this)),
       buttons_{makeButton(this, arrayName("Command1", kCalc), "C&alc"),
                makeButton(this, arrayName("Command1", kClose), "C&lose"),
                makeButton(this, arrayName("Command1", kClear), "&Clear"),
@@ -73,6 +74,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
         modes_[i]->setObjectName(arrayName("Option1", i));
     modes_[0]->setChecked(true);
     longArc_->setObjectName("chkLongArc");
+    rWord_->setObjectName("chkRWord");
     setForeColor(modes_[0], kRed);
     buttons_[kPrint]->setEnabled(false);
     buttons_[kCopy]->setEnabled(false);
@@ -93,6 +95,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
         showReply(calc_.chooseLongArc(on, text_.texts<7>(0)));
         drawSketch();
     });
+    connect(rWord_, &QCheckBox::toggled, this, [this](bool on) { calc_.chooseRWord(on); });
     connect(buttons_[kCalc], &QPushButton::clicked, this,
             [this] { showReply(calc_.calculate(text_.texts<7>(0))); });
     connect(buttons_[kClose], &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
@@ -113,6 +116,7 @@ void ArcCentreWindow::buildLayout() {
     for (QRadioButton* mode : modes_)
         modes->addWidget(mode);
     modes->addWidget(longArc_);
+    modes->addWidget(rWord_);
     modes->addStretch();
 
     auto* top = new QHBoxLayout;
@@ -146,6 +150,7 @@ void ArcCentreWindow::setUpFields() {
         previous = next;
     }
     setTabOrder(previous, longArc_);
+    setTabOrder(longArc_, rWord_);
     // J is an entry only when the radius is looked for.
     text_.field(kJDistance)->setFocusPolicy(Qt::ClickFocus);
 }

@@ -36,6 +36,7 @@ private:
     FieldArray text_;
     std::array<QRadioButton*, 3> modes_;
     QCheckBox* longArc_; // the other centre: the arc over half a turn
+    QCheckBox* rWord_;   // the copied block gives R instead of I and J
     std::array<QPushButton*, 5> buttons_;
     PictureBox* picture_;
     ArcCentreCalculator calc_;

@@ -239,6 +239,7 @@ Reply BoltHoleCalculator::calculate(const BoltHoleFields& texts) {
         .text(nameOf(Field::End), pattern_.end)
         .text(nameOf(Field::Angle), pattern_.angle)
         .enable("cmdprint")
+        .enable("cmdnccode")
         .focusOn("cmdclear");
 }
 
@@ -260,6 +261,7 @@ Reply BoltHoleCalculator::clear() {
     return reply.text("lblslugsize", "")
         .show("lblslugsize", false)
         .enable("cmdprint", false)
+        .enable("cmdnccode", false)
         .show("Command1", false)
         .focusOn("txtxcentre");
 }

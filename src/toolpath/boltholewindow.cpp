@@ -2,6 +2,7 @@
 
 #include "common/entrytext.h"
 #include "toolpath/drillslug.h"
+#include "toolpath/nccodewindow.h"
 #include "ui/colors.h"
 #include "ui/entryfield.h"
 #include "ui/flexgrid.h"
@@ -54,6 +55,7 @@ BoltHoleWindow::BoltHoleWindow(WindowContext context) : CalculatorWindow(context
     connect(print_, &QPushButton::clicked, this, &BoltHoleWindow::print);
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     connect(clipboard_, &QPushButton::clicked, this, &BoltHoleWindow::copySelection);
+    connect(ncCode_, &QPushButton::clicked, this, &BoltHoleWindow::openNcCode);
 }
 
 // The controls are made in tab order: the entries top to bottom, then the buttons.
@@ -83,10 +85,12 @@ void BoltHoleWindow::buildForm() {
     clear_ = makeButton(this, "cmdclear", "&Clear");
     slugOut_ = makeButton(this, "cmdslugout", "Drill Out Centre");
     print_ = makeButton(this, "cmdprint", "&Print");
+    ncCode_ = makeButton(this, "cmdnccode", "NC Code ...");
     close_ = makeButton(this, "cmdclose", "C&lose");
     clipboard_ = makeButton(this, "Command1", "Clipboard");
     clipboard_->hide();
     print_->setEnabled(false);
+    ncCode_->setEnabled(false);
 
     grid_ = new FlexGrid(this, "MSFlexGrid1");
     grid_->setFixedWidth(kGridWidth);
@@ -98,7 +102,7 @@ void BoltHoleWindow::buildForm() {
     top->addLayout(form);
     top->addWidget(picture_, 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {clear_, slugOut_, print_, close_})
+    for (QPushButton* button : {clear_, slugOut_, print_, ncCode_, close_})
         buttons->addWidget(button);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
@@ -216,6 +220,11 @@ void BoltHoleWindow::fillGrid(const std::vector<BoltHole>& holes) {
     }
     for (int col = 0; col < 3; ++col)
         grid_->setText(rows - 1, col, " ");
+    // The holes are numbered as the NC code and the drawing take them.
+    QStringList numbers{QString()};
+    for (int i = 1; i <= static_cast<int>(holes.size()); ++i)
+        numbers.append(QString::number(i));
+    grid_->setRowHeadings(numbers);
     grid_->setUpdatesEnabled(true);
 }
 
@@ -253,6 +262,17 @@ void BoltHoleWindow::copySelection() {
             programLine(grid_->text(row, 0).toStdString(), grid_->text(row, 1).toStdString()));
     services().copyText(QString::fromStdString(joinLines(lines)));
     host().enablePaste();
+}
+
+// The dialog takes the holes the grid shows now; opened again, it takes them anew.
+void BoltHoleWindow::openNcCode() {
+    auto* dialog =
+        qobject_cast<NcCodeWindow*>(host().showCalculator("frmnccode", ncCode_->objectName()));
+    if (!dialog)
+        return;
+    dialog->takePattern(drilledPattern(calc_.pattern(), texts()));
+    const QPoint at = outerPosition(this) + QPoint(twipsToPixels(250), twipsToPixels(250));
+    dialog->moveOuter(at.x(), at.y());
 }
 
 void BoltHoleWindow::print() {

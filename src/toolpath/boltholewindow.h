@@ -45,6 +45,7 @@ private:
     void clear();
     void drillOutCentre();
     void copySelection();
+    void openNcCode();
     void print();
 
     QLineEdit* xCentre_ = nullptr;
@@ -63,6 +64,7 @@ private:
     QPushButton* print_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* clipboard_ = nullptr;
+    QPushButton* ncCode_ = nullptr;
 
     BoltHoleCalculator calc_;
     int pressRow_ = -1;

@@ -31,4 +31,12 @@ std::string fieldCaption(int index) {
     return indexedControl("Label1", index);
 }
 
+std::string wordNumber(std::string_view text) {
+    std::string number;
+    for (char c : text)
+        if (c != ' ' && c != ',')
+            number += c;
+    return number;
+}
+
 } // namespace qm

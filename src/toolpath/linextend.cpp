@@ -59,6 +59,11 @@ OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, Cutt
     return points;
 }
 
+std::string offsetBlock(CutterSide side, std::string_view endX, std::string_view endY) {
+    std::string block = side == CutterSide::G41 ? "G41" : "G42";
+    return block + " X" + wordNumber(endX) + " Y" + wordNumber(endY);
+}
+
 Report lineExtensionReport(const std::array<std::string, 8>& shown) {
     static const char* const kLabels[] = {
         "X Start.........", "Y Start.........", "X End ..........", "Y End ..........",
@@ -87,6 +92,7 @@ constexpr const char* kCutterFrame = "Frame5";
 constexpr const char* kOffsetStart = "Frame1(1)";
 constexpr const char* kOffsetEnd = "Frame1(2)";
 constexpr const char* kPrint = "cmdprint";
+constexpr const char* kCopy = "cmdcopy";
 constexpr const char* kHints[] = {"Label4", "Label5", "Label6"};
 
 Reply offsetLabelsEnabled(bool on) {
@@ -133,21 +139,24 @@ Reply LineExtendCalculator::calculate(const Entries& entries) {
         .focusOn(textField(kCutterDia));
 }
 
-Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutterDia) const {
+Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutterDia) {
     if (key.empty())
         return {};
     Reply reply = offsetLabelsEnabled(true);
     if (key == "+" || key == "-") {
-        const OffsetPoints points =
-            offsetPoints(held_, cutterDia, key == "+" ? CutterSide::G41 : CutterSide::G42);
-        reply.enable(kOffsetStart)
+        side_ = key == "+" ? CutterSide::G41 : CutterSide::G42;
+        const OffsetPoints points = offsetPoints(held_, cutterDia, *side_);
+        reply.enable(kCopy)
+            .enable(kOffsetStart)
             .text(kOffsetStart, points.startCaption)
             .enable(kOffsetEnd)
             .text(kOffsetEnd, points.endCaption);
         for (int i = 0; i < 4; ++i)
             reply.text(textField(kFirstOffset + i), points.values[static_cast<size_t>(i)]);
     } else if (key == "*") {
-        reply.enable(kOffsetStart, false)
+        side_.reset();
+        reply.enable(kCopy, false)
+            .enable(kOffsetStart, false)
             .text(kOffsetStart, "")
             .enable(kOffsetEnd, false)
             .text(kOffsetEnd, "");
@@ -158,8 +167,10 @@ Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutt
     return reply;
 }
 
-Reply LineExtendCalculator::reset() const {
+Reply LineExtendCalculator::reset() {
+    side_.reset();
     Reply reply;
+    reply.enable(kCopy, false);
     for (int field = 0; field <= kLastField; ++field)
         reply.text(textField(field), "");
     reply.enable(kCutterFrame, false).enable(fieldCaption(kCutterDia), false);
@@ -173,8 +184,14 @@ Reply LineExtendCalculator::reset() const {
     return reply;
 }
 
-Reply LineExtendCalculator::clear() const {
+Reply LineExtendCalculator::clear() {
     return reset().focusOn(textField(0));
+}
+
+std::string LineExtendCalculator::block(const std::array<std::string, kFields>& texts) const {
+    if (!side_)
+        return {};
+    return offsetBlock(*side_, texts[kLastField - 1], texts[kLastField]);
 }
 
 } // namespace qm

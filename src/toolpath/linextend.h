@@ -6,6 +6,7 @@
 #include "common/report.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,10 @@ struct OffsetPoints {
 // The tool centre beside the start and the new end, left (G41) or right (G42) of travel.
 OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, CutterSide side);
 
+// The cutter-compensated move to the offset end point: "G41 X… Y…" or "G42 X… Y…",
+// the numbers the fields' texts without blanks.
+std::string offsetBlock(CutterSide side, std::string_view endX, std::string_view endY);
+
 // The printed solution from the texts shown: the seven fields start X to new Y, then
 // the angle of the line.
 Report lineExtensionReport(const std::array<std::string, 8>& shown);
@@ -66,16 +71,20 @@ public:
     // A key typed anywhere in the window: + offsets left of travel (G41), - right of it
     // (G42), * cancels the offsets. Any key with a character brings back the offsets'
     // "X" and "Y" labels.
-    Reply keyTyped(std::string_view key, std::string_view cutterDia) const;
+    Reply keyTyped(std::string_view key, std::string_view cutterDia);
     // The form as it opens; the offset frames keep their captions, as "*" empties them.
-    Reply reset() const;
-    Reply clear() const;
+    Reply reset();
+    Reply clear();
+    // The block of the offset end point on the side the window shows, from the texts
+    // of all the fields; empty while no offset is shown.
+    std::string block(const std::array<std::string, kFields>& texts) const;
 
     // The offsets' "X" and "Y" labels, which show in black whenever they are enabled.
     static std::string offsetLabel(int index);
 
 private:
     HeldLine held_;
+    std::optional<CutterSide> side_; // the offset shown, if any
 };
 
 } // namespace qm

@@ -46,13 +46,19 @@ LineExtendWindow::LineExtendWindow(WindowContext context)
              makeLabel(this, "Label6", "To Cancel offset Press * ")},
       clear_(makeButton(this, "cmdclear", "&Clear")),
       close_(makeButton(this, "cmdclose", "Cl&ose")),
-      print_(makeButton(this, "cmdprint", "&Print")) {
+      print_(makeButton(this, "cmdprint", "&Print")),
+      copy_(makeButton(this, "cmdcopy", "Copy as NC Code")) {
     setWindowTitle("Line Extended");
     buildLayout();
     setUpFields();
     connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     connect(print_, &QPushButton::clicked, this, &LineExtendWindow::print);
+    connect(copy_, &QPushButton::clicked, this, [this] {
+        const std::string block = calc_.block(text_.texts<LineExtendCalculator::kFields>(0));
+        if (!block.empty())
+            services().copyText(QString::fromStdString(block));
+    });
     setFirstFocus(text_.field(0));
     showReply(calc_.reset());
 }
@@ -95,6 +101,7 @@ void LineExtendWindow::buildLayout() {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(copy_);
     buttons->addWidget(print_);
     buttons->addWidget(clear_);
     buttons->addWidget(close_);

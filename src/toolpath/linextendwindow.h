@@ -37,6 +37,7 @@ private:
     QPushButton* clear_;
     QPushButton* close_;
     QPushButton* print_;
+    QPushButton* copy_;
     LineExtendCalculator calc_;
 };
 

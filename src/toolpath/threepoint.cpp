@@ -65,10 +65,28 @@ ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields) {
         result.refusal = kStraightLine;
         return result;
     }
+    result.x = c.x;
+    result.y = c.y;
     result.centreX = applyPattern(c.x, "  ##0.0000");
     result.centreY = applyPattern(c.y, " ##0.0000");
     result.radius = applyPattern(radius, " ##0.0000");
     return result;
+}
+
+std::string threePointBlock(const std::array<std::string, 6>& fields) {
+    const ThreePointCircle circle = circleThroughPoints(fields);
+    if (circle.refusal)
+        return {};
+    double v[6];
+    for (size_t i = 0; i < fields.size(); ++i)
+        v[i] = singleValue(fields[i]);
+    // The turn from the first chord to the second: positive is counter-clockwise.
+    const double turn = (v[2] - v[0]) * (v[5] - v[3]) - (v[3] - v[1]) * (v[4] - v[2]);
+    std::string block = turn > 0 ? "G03" : "G02";
+    block += " X" + wordNumber(fields[4]) + " Y" + wordNumber(fields[5]);
+    block += " I" + applyPattern(circle.x - v[0], kPointPattern);
+    block += " J" + applyPattern(circle.y - v[1], kPointPattern);
+    return block;
 }
 
 std::string pointLabelText(std::string_view x, std::string_view y) {
@@ -104,6 +122,7 @@ std::string pictureLabel(int label) {
 }
 
 constexpr const char* kPrint = "Command1(2)";
+constexpr const char* kCopy = "Command1(4)";
 
 } // namespace
 
@@ -135,6 +154,7 @@ Reply ThreePointCalculator::calculate(const Fields& texts) const {
             reply.text(textField(field), "");
         return reply.text(pictureLabel(3), "")
             .enable(kPrint, false)
+            .enable(kCopy, false)
             .say({circle.refusal, kThreePointTitle, Message::Buttons::Ok, Message::Icon::Warning})
             .focusOn(textField(0));
     }
@@ -142,7 +162,14 @@ Reply ThreePointCalculator::calculate(const Fields& texts) const {
         .text(textField(kCentreX + 1), circle.centreY)
         .text(textField(kLastField), circle.radius)
         .text(pictureLabel(3), circleLabelText(circle))
-        .enable(kPrint);
+        .enable(kPrint)
+        .enable(kCopy);
+}
+
+std::string ThreePointCalculator::block(const Fields& texts) const {
+    std::array<std::string, 6> points;
+    std::copy_n(texts.begin(), points.size(), points.begin());
+    return threePointBlock(points);
 }
 
 Reply ThreePointCalculator::activate() const {
@@ -156,7 +183,7 @@ Reply ThreePointCalculator::clear() const {
     Reply reply;
     for (int field = 0; field <= kLastField; ++field)
         reply.text(textField(field), "");
-    return reply.then(activate()).enable(kPrint, false).focusOn(textField(0));
+    return reply.then(activate()).enable(kPrint, false).enable(kCopy, false).focusOn(textField(0));
 }
 
 } // namespace qm

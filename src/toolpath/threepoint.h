@@ -17,10 +17,17 @@ inline constexpr const char* kThreePointTitle = "Wait a Minute";
 struct ThreePointCircle {
     const char* refusal = nullptr; // the message when no single circle fits
     std::string centreX, centreY, radius;
+    double x = 0, y = 0; // the centre
 };
 
 // The circle through the three points of fields 0 to 5 (1st X, 1st Y, ... 3rd Y).
 ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields);
+
+// The arc from the first point through the second to the third as one block: G02 when
+// the three points turn clockwise, G03 when they turn counter-clockwise, the end the
+// third point's field texts, I and J the centre less the first point. Empty when no
+// circle goes through the points.
+std::string threePointBlock(const std::array<std::string, 6>& fields);
 
 // The label beside a point on the illustration.
 std::string pointLabelText(std::string_view x, std::string_view y);
@@ -48,6 +55,8 @@ public:
     // The labels of the illustration emptied, as each activation shows it.
     Reply activate() const;
     Reply clear() const;
+    // The part-program block of the arc through the points; empty when there is none.
+    std::string block(const Fields& texts) const;
 };
 
 } // namespace qm

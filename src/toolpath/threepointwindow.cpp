@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kLastField = 8;
 
-enum Command { kCalc, kClear, kPrint, kClose };
+enum Command { kCalc, kClear, kPrint, kClose, kCopy };
 
 constexpr int kPictureWidth = 4200;
 constexpr int kPictureHeight = 3600;
@@ -35,7 +35,8 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
       buttons_{makeButton(this, arrayName("Command1", kCalc), "Ca&lc"),
                makeButton(this, arrayName("Command1", kClear), "&Clear"),
                makeButton(this, arrayName("Command1", kPrint), "&Print"),
-               makeButton(this, arrayName("Command1", kClose), "Cl&ose")},
+               makeButton(this, arrayName("Command1", kClose), "Cl&ose"),
+               makeButton(this, arrayName("Command1", kCopy), "Copy as NC Code")},
       picture_(new PictureBox(this)) {
     setWindowTitle("3 Point Circle");
     setCloseKey(false);
@@ -50,6 +51,7 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
         label->resize(twipsToPixels(1500), twipsToPixels(i == 3 ? 800 : 540));
     }
     buttons_[kPrint]->setEnabled(false);
+    buttons_[kCopy]->setEnabled(false);
     text_.reserveBoldCaptions();
     buildLayout();
     setUpFields();
@@ -61,6 +63,11 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
     });
     connect(buttons_[kPrint], &QPushButton::clicked, this, &ThreePointWindow::print);
     connect(buttons_[kClose], &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
+    connect(buttons_[kCopy], &QPushButton::clicked, this, [this] {
+        const std::string block = calc_.block(text_.texts<9>(0));
+        if (!block.empty())
+            services().copyText(QString::fromStdString(block));
+    });
     setFirstFocus(text_.field(0));
 }
 

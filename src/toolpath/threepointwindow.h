@@ -28,7 +28,7 @@ private:
     void print();
 
     FieldArray text_;
-    std::array<QPushButton*, 4> buttons_;
+    std::array<QPushButton*, 5> buttons_;
     PictureBox* picture_;
     ThreePointCalculator calc_;
 };

@@ -68,7 +68,9 @@ void FlexGrid::setColumnAlignment(int col, Qt::Alignment alignment) {
             cell->setTextAlignment(alignment);
 }
 
-void FlexGrid::clearRows() { setRowCount(fixedRows_); }
+void FlexGrid::clearRows() {
+    setRowCount(fixedRows_);
+}
 
 void FlexGrid::styleFixedCell(int row, int col) {
     QTableWidgetItem* cell = item(row, col);
@@ -78,6 +80,15 @@ void FlexGrid::styleFixedCell(int row, int col) {
     }
     cell->setBackground(palette().button());
     cell->setFlags(Qt::ItemIsEnabled);
+}
+
+void FlexGrid::setRowHeadings(const QStringList& headings) {
+    QStringList labels = headings;
+    while (labels.size() < rowCount())
+        labels.append(QString());
+    setVerticalHeaderLabels(labels);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->show();
 }
 
 } // namespace qm

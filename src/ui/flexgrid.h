@@ -20,6 +20,8 @@ public:
     void setText(int row, int col, const QString& text);
     QString text(int row, int col) const;
     void setColumnAlignment(int col, Qt::Alignment alignment);
+    // Shows a heading beside each row, row 0 first; rows past the list get none.
+    void setRowHeadings(const QStringList& headings);
     // Removes every data row; the fixed rows stay.
     void clearRows();
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -168,6 +169,11 @@ QString RealServices::setting(const QString& key) const {
 
 void RealServices::setSetting(const QString& key, const QString& value) {
     QSettings("Quenmark", "Quenmark").setValue(key, value);
+}
+
+QString RealServices::chooseSaveFile(const QString& title, const QString& suggested,
+                                     const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 } // namespace qm

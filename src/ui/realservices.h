@@ -22,6 +22,10 @@ public:
     QString setting(const QString& key) const override;
     void setSetting(const QString& key, const QString& value) override;
 
+    // The desktop's own file dialog.
+    QString chooseSaveFile(const QString& title, const QString& suggested,
+                           const QString& filter) override;
+
     void setHelpHandler(std::function<void(int)> handler) { helpHandler_ = std::move(handler); }
 
 protected:

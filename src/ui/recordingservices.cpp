@@ -74,4 +74,16 @@ void RecordingServices::setSetting(const QString& key, const QString& value) {
     settings_[key] = value;
 }
 
+QString RecordingServices::chooseSaveFile(const QString& title, const QString& suggested,
+                                          const QString& filter) {
+    Q_UNUSED(title);
+    Q_UNUSED(filter);
+    saveQuestions_.push_back(suggested);
+    if (saveFiles_.empty())
+        return {};
+    const QString name = saveFiles_.front();
+    saveFiles_.pop_front();
+    return name;
+}
+
 } // namespace qm

@@ -34,6 +34,13 @@ public:
     QString setting(const QString& key) const override;
     void setSetting(const QString& key, const QString& value) override;
 
+    // The next save-file question is answered with this name; with none queued it is
+    // cancelled. Every question is kept, its suggested name first.
+    QString chooseSaveFile(const QString& title, const QString& suggested,
+                           const QString& filter) override;
+    void queueSaveFile(const QString& name) { saveFiles_.push_back(name); }
+    const std::vector<QString>& saveQuestions() const { return saveQuestions_; }
+
     // The next message box gets this answer; with none queued, OK (or Yes) is chosen.
     void queueAnswer(Button button) { answers_.push_back(button); }
     void setNow(const QDateTime& now) { now_ = now; }
@@ -60,6 +67,8 @@ private:
     std::vector<int> help_;
     QDateTime now_;
     std::map<QString, QString> settings_;
+    std::deque<QString> saveFiles_;
+    std::vector<QString> saveQuestions_;
     bool launchFails_ = false;
 };
 

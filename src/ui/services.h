@@ -59,6 +59,11 @@ public:
     virtual QString setting(const QString& key) const = 0;
     virtual void setSetting(const QString& key, const QString& value) = 0;
 
+    // Asks where to save a file: `suggested` is the name offered, `filter` the file
+    // types ("NC Programs (*.nc)"). An empty text when the user cancelled.
+    virtual QString chooseSaveFile(const QString& title, const QString& suggested,
+                                   const QString& filter) = 0;
+
     // The clipboard is the real one everywhere: it works offscreen too.
     void copyText(const QString& text);
     QString clipboardText() const;

@@ -1,5 +1,5 @@
-// The bolt-hole window's drawing and the placing of its drill-out dialog, which the
-// scenarios cannot see.
+// The bolt-hole window's drawing, its row headings, the placing of its drill-out
+// dialog and the drawing its NC code dialog saves, which the scenarios cannot see.
 #include "shell/mainwindow.h"
 #include "ui/calculatorwindow.h"
 #include "ui/colors.h"
@@ -7,9 +7,13 @@
 #include "ui/recordingservices.h"
 #include "ui/twips.h"
 
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +101,50 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QString("Drill Out Centre"));
         // The dialog does not rearrange the windows when it becomes active.
         QVERIFY(!dialog->cascadesOnActivation());
+    }
+
+    void rowHeadingsNumberTheHoles() {
+        CalculatorWindow* window = openBoltHoles();
+        enter(window, "txtradius", "1");
+        enter(window, "txtnumholes", "3");
+        enter(window, "txtstart", "0");
+        enter(window, "txtend", "0");
+        auto* grid = window->findChild<QTableWidget*>("MSFlexGrid1");
+        QVERIFY(grid->verticalHeader()->isVisible());
+        QCOMPARE(grid->columnCount(), 3);
+        QCOMPARE(grid->rowCount(), 5);
+        QCOMPARE(grid->verticalHeaderItem(0)->text(), QString());
+        for (int row = 1; row <= 3; ++row)
+            QCOMPARE(grid->verticalHeaderItem(row)->text(), QString::number(row));
+        QCOMPARE(grid->verticalHeaderItem(4)->text(), QString());
+    }
+
+    // The DXF is saved where the file question is answered, and a refused drill size
+    // writes nothing.
+    void ncCodeDialogSavesTheDrawing() {
+        CalculatorWindow* window = openBoltHoles();
+        enter(window, "txtradius", "1");
+        enter(window, "txtnumholes", "3");
+        enter(window, "txtstart", "0");
+        enter(window, "txtend", "0");
+        window->findChild<QPushButton*>("cmdnccode")->click();
+        QCoreApplication::processEvents();
+        CalculatorWindow* dialog = main_->findCalculator("frmnccode");
+        QVERIFY(dialog);
+        const QString file = QDir(work_.path()).filePath("holes.dxf");
+        services_->queueSaveFile(file);
+        dialog->findChild<QPushButton*>("cmddxf")->click();
+        QCOMPARE(services_->messages().size(), size_t(1));
+        QVERIFY(!QFile::exists(file));
+        services_->messages().clear();
+        dialog->findChild<QLineEdit*>("txtdrill")->setText("0.25");
+        dialog->findChild<QPushButton*>("cmddxf")->click();
+        QVERIFY(services_->messages().empty());
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray text = saved.readAll();
+        QVERIFY(text.contains("HOLES"));
+        QVERIFY(text.contains("BOLTCIRCLE"));
     }
 };
 

@@ -232,7 +232,7 @@ TEST(LineExtendCalculator, OffsetKeys) {
 }
 
 TEST(LineExtendCalculator, AnyOtherKeyBringsBackTheOffsetLabelsOnly) {
-    const LineExtendCalculator calc;
+    LineExtendCalculator calc;
     const Reply reply = calc.keyTyped("7", "");
     EXPECT_TRUE(reply.texts.empty());
     ASSERT_NE(reply.enabledOf("Label1(11)"), nullptr);

@@ -219,11 +219,11 @@ void Driver::noteNewWindows() {
 
 Driver::Result Driver::step(const Step& s) {
     static const QHash<QString, Result (Driver::*)(const QStringList&)> kCommands = {
-        {"menu", &Driver::menu}, {"window", &Driver::window}, {"focus", &Driver::focus},
-        {"type", &Driver::type}, {"key", &Driver::key},       {"choose", &Driver::choose},
-        {"cell", &Driver::cell}, {"select", &Driver::select}, {"tab", &Driver::tab},
-        {"spin", &Driver::spin}, {"answer", &Driver::answer}, {"clock", &Driver::clock},
-        {"tick", &Driver::tick}, {"data", &Driver::data},
+        {"menu", &Driver::menu},   {"window", &Driver::window}, {"focus", &Driver::focus},
+        {"type", &Driver::type},   {"key", &Driver::key},       {"choose", &Driver::choose},
+        {"cell", &Driver::cell},   {"select", &Driver::select}, {"tab", &Driver::tab},
+        {"spin", &Driver::spin},   {"answer", &Driver::answer}, {"save-as", &Driver::saveAs},
+        {"clock", &Driver::clock}, {"tick", &Driver::tick},     {"data", &Driver::data},
     };
     Result result;
     if (s.command.startsWith("expect"))
@@ -441,6 +441,13 @@ Driver::Result Driver::answer(const QStringList& args) {
     if (found == kAnswers.end())
         return Failure{"answer needs OK, Yes, No or Cancel"};
     services_->queueAnswer(found.value());
+    return std::nullopt;
+}
+
+Driver::Result Driver::saveAs(const QStringList& args) {
+    if (args.isEmpty() || args.first().isEmpty())
+        return Failure{"save-as needs a file name"};
+    services_->queueSaveFile(args.first());
     return std::nullopt;
 }
 

@@ -53,6 +53,9 @@ private:
     Result tab(const QStringList& args);
     Result spin(const QStringList& args);
     Result answer(const QStringList& args);
+    // save-as "NAME": the next save-file question is answered with NAME (in the
+    // working folder when relative).
+    Result saveAs(const QStringList& args);
     Result clock(const QStringList& args);
     Result tick(const QStringList& args);
     Result data(const QStringList& args);
