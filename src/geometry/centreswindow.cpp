@@ -9,6 +9,7 @@
 #include "ui/widgets.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,28 +21,55 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qm {
 
 namespace {
 
-// Every sketch is drawn on a 4 by 3 scale.
+// Every sketch is drawn on a 4 by 3 scale, a unit as many pixels as the font needs
+// for a value to fit the narrowest gap one is written into (0.85 of a unit, between
+// the countersink wall and its depth line).
 constexpr double kSketchWidth = 4;
 constexpr double kSketchHeight = 3;
+constexpr double kNarrowestGap = 0.85;
 
-PictureBox* makeSketch(QWidget* parent, const QString& name) {
+double sketchUnit(const QWidget* parent, double least) {
+    const int widest = QFontMetrics(parent->font()).horizontalAdvance("- 88.8888 ");
+    return std::max(least, std::ceil(widest / kNarrowestGap));
+}
+
+// `roomRight` more units beyond the drawing for a value written right of it.
+PictureBox* makeSketch(QWidget* parent, const QString& name, double least = 60,
+                       double roomRight = 0) {
     auto* box = new PictureBox(parent);
     box->setObjectName(name);
-    box->setFixedSize(240, 180);
-    box->setScale(0, 0, kSketchWidth, kSketchHeight);
+    const double unit = sketchUnit(parent, least);
+    const double width = kSketchWidth + roomRight;
+    box->setFixedSize(static_cast<int>(std::ceil(width * unit)),
+                      static_cast<int>(std::ceil(kSketchHeight * unit)));
+    box->setScale(0, 0, width, kSketchHeight);
+    box->setProperty("unit", unit);
     return box;
+}
+
+// Sized to its text and kept inside the sketch, starting where it was placed.
+void fitSketchLabel(QLabel* label) {
+    label->adjustSize();
+    const QWidget* box = label->parentWidget();
+    const int x = label->property("anchorX").toInt(), y = label->property("anchorY").toInt();
+    label->move(std::max(0, std::min(x, box->width() - label->width())),
+                std::max(0, std::min(y, box->height() - label->height())));
 }
 
 QLabel* sketchLabel(PictureBox* box, const QString& name, const QString& caption, double x,
                     double y) {
     QLabel* label = makeLabel(box, name, caption);
-    label->adjustSize();
-    label->move(static_cast<int>(x / kSketchWidth * box->width()),
-                static_cast<int>(y / kSketchHeight * box->height()));
+    const double unit = box->property("unit").toDouble();
+    label->setProperty("anchorX", static_cast<int>(x * unit));
+    label->setProperty("anchorY", static_cast<int>(y * unit));
+    fitSketchLabel(label);
     return label;
 }
 
@@ -137,7 +165,8 @@ QWidget* CentresWindow::buildCentreTab() {
     addRow(grid, chamferDia_, chamferCaption_, false);
     addRow(grid, centreDepth_, makeLabel(page, "lbldepth", ": Total Depth"), false);
 
-    PictureBox* sketch = makeSketch(page, "pctcentre");
+    // The depth is written right of its dimension line, beyond the drawing.
+    PictureBox* sketch = makeSketch(page, "pctcentre", 60, 0.5);
     drawCentreDrill(sketch);
     sketchChamfer_ = sketchLabel(sketch, "lblcdchamdia", " Chamfer Dia ", 1.3, 0.25);
     sketchDepth_ = sketchLabel(sketch, "lblcdrilldepth", " Depth ", 3.35, 1.6);
@@ -190,8 +219,7 @@ QWidget* CentresWindow::buildScrewTab() {
     auto* page = new QWidget;
     screwSizes_ = new QComboBox(page);
     screwSizes_->setObjectName("cboscrew");
-    PictureBox* sketch = makeSketch(page, "pctscrewhd");
-    sketch->setFixedSize(320, 240);
+    PictureBox* sketch = makeSketch(page, "pctscrewhd", 80);
     drawScrewHeads(sketch);
     sketchLabel(sketch, "Label1", " Bolt Dia ", 1.5, 1.65);
     const char* names[] = {"lblscrewdia", "lblfhdia", "lblfhhite", "lblhddia", "lblhdhite"};
@@ -290,9 +318,10 @@ void CentresWindow::showReply(const Reply& reply) {
     }
     drawCountersink(calc_.ballShown());
     for (QLabel* label : screwValues_)
-        label->adjustSize();
-    flatHeadAngle_->adjustSize();
-    sketchHeight_->adjustSize();
+        fitSketchLabel(label);
+    for (QLabel* label : {flatHeadAngle_, sketchHeight_, sketchChamfer_, sketchDepth_, sketchHole_,
+                          sketchSink_, sketchSinkDepth_})
+        fitSketchLabel(label);
 }
 
 // The countersink in section; with a ball, the ball sitting in it and its height.

@@ -23,7 +23,9 @@ PolygonWindow::PolygonWindow(WindowContext context) : CalculatorWindow(context, 
                               "Bar Dia Required", "Length of Side "};
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        captions_[i] = makeLabel(this, arrayName("Label1", i), captions[i]);
+        // The written captions pad with blanks for a fixed-width box; a wrapping label
+        // would draw them as a ragged first line.
+        captions_[i] = makeLabel(this, arrayName("Label1", i), QString(captions[i]).simplified());
         captions_[i]->setWordWrap(true);
         fields_[i] = makeField(this, arrayName("Text1", i));
         grid->addWidget(captions_[i], i, 0);

@@ -8,6 +8,7 @@
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,11 @@
 #include <QPointF>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qm {
 
@@ -27,8 +33,32 @@ constexpr int kWideTwips = 7500;
 constexpr double kSketchScaleWidth = 3.6;
 constexpr double kSketchScaleHeight = 1.5;
 
-QRect twipsRect(int left, int top, int width, int height) {
-    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+// The written positions suit the font they were measured with; a font that needs more
+// room than one of the captions or options had spreads the whole window out by as much.
+double fontScale(const QWidget* window) {
+    const QFontMetricsF metrics(window->font());
+    QStyleOptionButton option;
+    option.initFrom(window);
+    const QStyle* style = window->style();
+    const double optionExtra =
+        style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, window) +
+        style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, window) + 2;
+    struct Room {
+        QString text;
+        int twips;
+        double extra;
+    };
+    const Room rooms[] = {{"Side A : ", 900, 2},          {"Side B : ", 900, 2},
+                          {"Side C : ", 900, 2},          {"Angle A : ", 990, 2},
+                          {"Angle B : ", 990, 2},         {"Angle C : ", 990, 2},
+                          {"Input Angles as :", 1560, 2}, {"Degrees", 1150, optionExtra},
+                          {"DMS", 1150, optionExtra},     {"Jo Block Stack", 1620, 2}};
+    double scale = 1;
+    for (const Room& room : rooms) {
+        const double need = metrics.horizontalAdvance(room.text) + room.extra;
+        scale = std::max(scale, need / twipsToPixels(room.twips));
+    }
+    return scale;
 }
 
 const char* const kFieldNames[] = {"txtsidea",  "txtsideb",  "txtsidec",
@@ -68,7 +98,7 @@ const TriangleLayout kOblique{true,
 } // namespace
 
 TrianglesWindow::TrianglesWindow(WindowContext context)
-    : CalculatorWindow(context, "frmtriangles") {
+    : CalculatorWindow(context, "frmtriangles"), scale_(fontScale(this)) {
     buildSketch();
     buildFields();
     buildButtons();
@@ -79,7 +109,16 @@ TrianglesWindow::TrianglesWindow(WindowContext context)
 }
 
 QSize TrianglesWindow::sizeHint() const {
-    return {twipsToPixels(kNarrowTwips - 200), twipsToPixels(4740)};
+    return {twipsToPixels(scaledTwips(kNarrowTwips - 200)), twipsToPixels(scaledTwips(4740))};
+}
+
+int TrianglesWindow::scaledTwips(int twips) const {
+    return static_cast<int>(std::ceil(twips * scale_));
+}
+
+QRect TrianglesWindow::twipsRect(int left, int top, int width, int height) const {
+    return {twipsToPixels(scaledTwips(left)), twipsToPixels(scaledTwips(top)),
+            twipsToPixels(scaledTwips(width)), twipsToPixels(scaledTwips(height))};
 }
 
 void TrianglesWindow::buildSketch() {
@@ -110,7 +149,7 @@ void TrianglesWindow::buildFields() {
         fields_[slot] = field;
     }
 
-    makeLabel(this, "Label1", "Input Angles as :")->setGeometry(twipsRect(90, 3780, 1500, 330));
+    makeLabel(this, "Label1", "Input Angles as :")->setGeometry(twipsRect(90, 3780, 1560, 330));
     const char* const unitCaptions[] = {"Degrees", "DMS"};
     const int unitLefts[] = {1650, 2850};
     for (int i = 0; i < 2; ++i) {
@@ -157,8 +196,10 @@ void TrianglesWindow::buildBlockFrame() {
     riser_->setWordWrap(true);
     riser_->setGeometry(twipsRect(90, 2400, 1440, 900));
     blockFrame_->hide();
-    makeLabel(this, "Label2", "Jo Block Stack")
-        ->setGeometry(twipsRect(kNarrowTwips - 100, 3780, 1620, 330));
+    // The strip's caption sits under it, out of sight with it.
+    blockCaption_ = makeLabel(this, "Label2", "Jo Block Stack");
+    blockCaption_->setGeometry(twipsRect(kNarrowTwips - 100, 3780, 1620, 330));
+    blockCaption_->hide();
 }
 
 void TrianglesWindow::connectFields() {
@@ -219,8 +260,10 @@ TriangleFields TrianglesWindow::texts() const {
 
 void TrianglesWindow::showReply(const Reply& reply) {
     // The blocks sit in a strip beyond the narrow window; it widens while they show.
-    if (const bool* blocks = reply.visibleOf("Frame3D3"))
-        setOuterWidthTwips(*blocks ? kWideTwips : kNarrowTwips);
+    if (const bool* blocks = reply.visibleOf("Frame3D3")) {
+        setOuterWidthTwips(scaledTwips(*blocks ? kWideTwips : kNarrowTwips));
+        blockCaption_->setVisible(*blocks);
+    }
     apply(reply);
     if (const bool* blocks = reply.visibleOf("Frame3D3"); blocks && *blocks)
         host().cascade();

@@ -36,6 +36,9 @@ private:
     void buildBlockFrame();
     void buildButtons();
     void connectFields();
+    // A rectangle given in the written twips, spread out by the font's scale.
+    QRect twipsRect(int left, int top, int width, int height) const;
+    int scaledTwips(int twips) const;
 
     void layOut(const TriangleLayout& layout);
     void drawSketch(double apexX);
@@ -58,6 +61,8 @@ private:
     QPushButton* sine_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QLabel* blockCaption_ = nullptr;
+    double scale_ = 1; // how much more room the font needs than the written positions
     TrianglesCalculator calc_;
 };
 

@@ -55,6 +55,8 @@ QGroupBox* choicePair(QWidget* parent, const QString& title, std::array<QRadioBu
 QLineEdit* addField(QWidget* parent, QGridLayout* grid, int row, const QString& key) {
     QLabel* caption = makeLabel(parent, "lbl" + key, QString());
     QLineEdit* field = makeField(parent, "txt" + key);
+    // Long captions must not squeeze the fields below a typed value's width.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(" 00,000.0000 ") + 8);
     caption->setBuddy(field);
     grid->addWidget(caption, row, 0);
     grid->addWidget(field, row, 1);
@@ -226,6 +228,8 @@ CuttingData::Tab CuttingDataWindow::currentTab() const {
 
 void CuttingDataWindow::show(const Reply& reply) {
     apply(reply);
+    // Units and tabs relabel the captions; the window widens when they grow.
+    growToContents();
     // The limits are kept as soon as they change, so a crash loses none of them.
     const MachineLimitTexts kept = calc_.limitsToKeep(texts());
     services().setSetting(kMaxRpmKey, qs(kept.maxRpm));

@@ -10,8 +10,10 @@
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +23,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qm {
 
@@ -34,9 +39,36 @@ constexpr int kTapDrillRaisedTop = 1845;
 constexpr int kTapDrillLeft = 4250;
 constexpr int kTapDrillCaptionLeft = 3150;
 
+// The written positions suit the font they were measured with; a font that needs more
+// room than one of the captions had spreads both pages out by as much.
+double fontScale() {
+    const QFontMetricsF metrics(QApplication::font());
+    struct Room {
+        const char* text;
+        int twips;
+    };
+    const Room rooms[] = {{"Enter Letter or Number : ", 2340},
+                          {"Drill Number - Letter : ", 2340},
+                          {"Thread Type", 1300},
+                          {"Thread Size : ", 1300},
+                          {"Tap Drill : ", 1050},
+                          {"Percent of Thread : ", 2300},
+                          {"Number/Letter      ", 2400}};
+    double scale = 1;
+    for (const Room& room : rooms)
+        scale =
+            std::max(scale, (metrics.horizontalAdvance(room.text) + 8) / twipsToPixels(room.twips));
+    return scale;
+}
+
+int scaled(int twips, double scale) {
+    return twipsToPixels(static_cast<int>(std::ceil(twips * scale)));
+}
+
 void place(QWidget* widget, int left, int top, int width, int height = kFieldHeight) {
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
+    const double scale = fontScale();
+    widget->setGeometry(scaled(left, scale), scaled(top, scale), scaled(width, scale),
+                        scaled(height, scale));
 }
 
 // A caption that ends where its field begins.
@@ -44,8 +76,11 @@ QLabel* makeCaption(QWidget* parent, const QString& name, const QString& text, i
                     int fieldTop) {
     QLabel* label = makeLabel(parent, name, text);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Never reaching past the page's left edge, where it would be cut off.
     constexpr int kWidth = 2300;
-    place(label, right - kWidth, fieldTop, kWidth);
+    constexpr int kPageMargin = 60;
+    const int left = std::max(kPageMargin, right - kWidth);
+    place(label, left, fieldTop, right - left);
     return label;
 }
 
@@ -73,8 +108,8 @@ std::string DrillFinderPage::angle() const {
 }
 
 void DrillFinderPage::build() {
-    constexpr int kCaptionRight = 2150;
-    constexpr int kFieldLeft = 2200;
+    constexpr int kCaptionRight = 2400;
+    constexpr int kFieldLeft = 2450;
     constexpr int kFieldWidth = 1500;
     makeCaption(this, "lbldia", "Drill Dia : ", kCaptionRight, 240);
     drillList_ = makeList(this, "cbodia");
@@ -112,7 +147,7 @@ void DrillFinderPage::build() {
     options_[0]->setChecked(true);
     setForeColor(options_[0], kRed);
     pointAngle_->setText("118");
-    setMinimumSize(twipsToPixels(7500), twipsToPixels(3300));
+    setMinimumSize(scaled(7500, fontScale()), scaled(3300, fontScale()));
     wire();
 }
 
@@ -191,7 +226,7 @@ void TapDrillPage::build() {
     pitchLabel->hide();
     inchDrill->hide();
     percent_->setText("75");
-    setMinimumSize(twipsToPixels(7500), twipsToPixels(3300));
+    setMinimumSize(scaled(7500, fontScale()), scaled(3300, fontScale()));
     wire();
 }
 

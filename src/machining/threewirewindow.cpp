@@ -200,6 +200,7 @@ void ThreeWireWindow::arrange(const Reply& reply) {
     const bool was = calc_.arranging(true);
     apply(reply);
     calc_.arranging(was);
+    fitToContents();
 }
 
 void ThreeWireWindow::threadListLeft() {
@@ -213,6 +214,8 @@ void ThreeWireWindow::threadListLeft() {
         apply(calc_.tableShown());
     }
     calc_.arranging(was);
+    // Each thread type shows its own rows; the window closes up around them.
+    fitToContents();
 }
 
 // A size chosen again fills its fields again too; a new thread count has set the best

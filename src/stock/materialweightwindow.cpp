@@ -95,6 +95,8 @@ bool MaterialWeightWindow::eventFilter(QObject* watched, QEvent* event) {
             if (!isVisible())
                 reply.focus.clear();
             apply(reply);
+            // The tubes take a fourth field, the other shapes give it back.
+            fitToContents();
         }
     }
     return CalculatorWindow::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -185,14 +186,47 @@ QWidget* outerFrame(CalculatorWindow* window) {
 
 } // namespace
 
+// The written sizes were measured for another toolkit's fonts; a window never gets
+// smaller than what its controls need at the font it has.
 void CalculatorWindow::setOuterSizeTwips(int width, int height) {
     QWidget* frame = outerFrame(this);
-    frame->resize(twipsToPixels(width), twipsToPixels(height));
+    const QSize least = frame->minimumSizeHint();
+    frame->resize(std::max(twipsToPixels(width), least.width()),
+                  std::max(twipsToPixels(height), least.height()));
 }
 
 void CalculatorWindow::setOuterWidthTwips(int width) {
     QWidget* frame = outerFrame(this);
-    frame->resize(twipsToPixels(width), frame->height());
+    const QSize least = frame->minimumSizeHint();
+    frame->resize(std::max(twipsToPixels(width), least.width()),
+                  std::max(frame->height(), least.height()));
+}
+
+namespace {
+
+// A changed caption asks its layout again through posted events, one nesting level
+// at a time; they are all handled before the window's size is taken.
+void settleLayouts(QWidget* frame) {
+    for (int level = 0; level < 8; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (frame->layout())
+        frame->layout()->activate();
+}
+
+} // namespace
+
+void CalculatorWindow::fitToContents() {
+    QWidget* frame = outerFrame(this);
+    settleLayouts(frame);
+    frame->resize(frame->sizeHint().expandedTo(frame->minimumSizeHint()));
+}
+
+void CalculatorWindow::growToContents() {
+    QWidget* frame = outerFrame(this);
+    settleLayouts(frame);
+    const QSize wanted = frame->size().expandedTo(frame->minimumSizeHint());
+    if (wanted != frame->size())
+        frame->resize(wanted);
 }
 
 QSize CalculatorWindow::outerSize() const {

@@ -46,6 +46,11 @@ public:
     void setOuterSizeTwips(int width, int height);
     void setOuterWidthTwips(int width);
     QSize outerSize() const;
+    // Sizes the outer frame to what the controls now shown need, after a reply showed
+    // or hid some, so that the window neither clips them nor leaves gaps.
+    void fitToContents();
+    // Only widens or lengthens the frame, as far as the controls now shown need.
+    void growToContents();
     void moveOuter(int left, int top);
 
 protected:
