@@ -43,12 +43,16 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
     picture_->setObjectName("Picture1");
     picture_->setFixedSize(twipsToPixels(kPictureWidth), twipsToPixels(kPictureHeight));
     // The first point at the left of the circle, the second at the top, the third at
-    // the right, the result by the centre.
-    const int places[][2] = {{60, 1500}, {1700, 60}, {3000, 1500}, {1500, 1900}};
+    // the right (its label ending inside the drawing), the result by the centre.
+    constexpr int kLabelWidth = 1500;
+    const int places[][2] = {
+        {60, 1500}, {1700, 60}, {kPictureWidth - kLabelWidth - 60, 1500}, {1500, 1900}};
     for (int i = 0; i < 4; ++i) {
         QLabel* label = makeLabel(picture_, arrayName("Label2", i), "");
         label->move(twipsToPixels(places[i][0]), twipsToPixels(places[i][1]));
-        label->resize(twipsToPixels(1500), twipsToPixels(i == 3 ? 800 : 540));
+        label->resize(twipsToPixels(kLabelWidth), twipsToPixels(i == 3 ? 800 : 540));
+        if (i == 2)
+            label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     buttons_[kPrint]->setEnabled(false);
     buttons_[kCopy]->setEnabled(false);

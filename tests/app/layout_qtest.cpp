@@ -36,12 +36,6 @@ using namespace qm;
 
 namespace {
 
-// Windows whose layout is being reworked elsewhere: what the check finds in them is
-// reported and the row skipped. Laid out by the NC-output work. Known today: in the
-// three-point circle, after a calculation the third point's label "X ... Y ..."
-// (Label2(2)) reaches past the right edge of the drawing, at both font sizes.
-const QStringList kLaidOutElsewhere = {"frmbolthole", "frmIJ", "frm3pointcircle", "frmlinextend"};
-
 // How a control is named in a failure.
 QString nameOf(const QWidget* w) {
     QString name = w->objectName();
@@ -374,11 +368,6 @@ private slots:
         QVERIFY(alive);
         QApplication::setFont(defaultFont_);
 
-        if (kLaidOutElsewhere.contains(window) && !failures_.isEmpty()) {
-            for (const QString& failure : failures_)
-                qInfo("known: %s", qPrintable(failure));
-            QSKIP("laid out by the NC-output work");
-        }
         failures_.removeDuplicates();
         QVERIFY2(failures_.isEmpty(), qPrintable("\n" + failures_.join('\n')));
     }
