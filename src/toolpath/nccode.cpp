@@ -158,11 +158,13 @@ Reply NcCodeCalculator::generate(const Fields& fields) {
         program_.clear();
         Reply reply;
         reply.text(kProgram, "").say(refusal(program.refusal));
-        const char* field = program.refusal == kBadDepth || program.refusal == kRBelowDepth ? kDepth
-                            : program.refusal == kBadRPlane ? kRPlane
-                            : program.refusal == kBadFeed   ? kFeed
-                            : program.refusal == kBadPeck   ? kPeck
-                                                            : "";
+        // Compared as texts: a literal's address is not the same in every unit.
+        const std::string_view why = program.refusal;
+        const char* field = why == kBadDepth || why == kRBelowDepth ? kDepth
+                            : why == kBadRPlane                     ? kRPlane
+                            : why == kBadFeed                       ? kFeed
+                            : why == kBadPeck                       ? kPeck
+                                                                    : "";
         if (*field)
             reply.focusOn(field).selectAll(field);
         return reply;

@@ -70,7 +70,7 @@ TEST(DrillingProgram, Refusals) {
     for (const Case& c : cases) {
         const auto holes = c.holes ? threeHoles().texts : std::vector<HoleText>{};
         const DrillProgram program = drillingProgram(c.cycle, c.fields, holes, ProgramUnit::Inch);
-        EXPECT_EQ(program.refusal, c.refusal) << c.what;
+        EXPECT_STREQ(program.refusal, c.refusal) << c.what;
         EXPECT_TRUE(program.lines.empty()) << c.what;
     }
 }
