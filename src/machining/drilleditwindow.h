@@ -17,6 +17,8 @@ public:
     explicit DrillEditWindow(WindowContext context);
 
     bool cascadesOnActivation() const override { return false; }
+    // A half-typed table record is no entry to bring back.
+    bool keepsEntries() const override { return false; }
 
 private:
     void save();

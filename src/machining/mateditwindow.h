@@ -33,6 +33,8 @@ public:
     // Closes the speeds window, which works from the table this window edits.
     void activated() override;
     bool cascadesOnActivation() const override { return false; }
+    // A half-typed table record is no entry to bring back.
+    bool keepsEntries() const override { return false; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -280,6 +280,14 @@ void TapDrillPage::typeLeft() {
         show(tap_.takeTable(tapRecords(loadTable(services_, qs(file), kTapFields).records)));
 }
 
+void TapDrillPage::chooseType(const QString& caption) {
+    const int index = typeList_->findText(caption, Qt::MatchExactly);
+    if (index < 0)
+        return;
+    typeList_->setCurrentIndex(index);
+    typeLeft();
+}
+
 void TapDrillPage::calculate() {
     show(tap_.calculate(texts(), showing_(), finder_.angle()));
 }
@@ -341,6 +349,12 @@ TapDrillWindow::TapDrillWindow(WindowContext context)
 
 void TapDrillWindow::afterShow(const QString& command) {
     apply(tapDrillCommand(command.toStdString()));
+}
+
+void TapDrillWindow::restoreEntries(const KeptEntries& entries) {
+    if (const std::string* type = keptValue(entries, "cbothrdtype"))
+        tapDrill_->chooseType(qs(*type));
+    CalculatorWindow::restoreEntries(entries);
 }
 
 void TapDrillWindow::tabChanged(int index) {

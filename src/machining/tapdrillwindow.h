@@ -68,6 +68,9 @@ public:
     void print();
     // The tab is shown again.
     void shown();
+    // Chooses a thread type as a user choosing it and leaving the list does, which
+    // fills the size list; a type no longer offered changes nothing.
+    void chooseType(const QString& caption);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,6 +113,9 @@ public:
     // The focus is the menu command's to set.
     void activated() override {}
     void afterShow(const QString& command) override;
+    // The size list fills when the type list is left, so the kept type is chosen that
+    // way before the sizes are looked for.
+    void restoreEntries(const KeptEntries& entries) override;
 
 private:
     void tabChanged(int index);

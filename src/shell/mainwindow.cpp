@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 
+#include "common/keptentries.h"
 #include "shell/calculators.h"
 #include "shell/helpcontext.h"
 #include "shell/menutable.h"
@@ -31,6 +32,12 @@
 namespace qm {
 
 namespace {
+
+// The settings that hold whether entries are kept, and each window's entries.
+const QString kRememberEntriesKey = "Remember Entries";
+QString entriesKey(const CalculatorWindow& window) {
+    return "Entries/" + window.objectName();
+}
 
 // Whether a path names an existing file that is not a directory.
 bool FileExists(const QString& path) {
@@ -128,6 +135,10 @@ void MainWindow::connectCommand(QAction* action, const MenuEntry& entry) {
     } else if (name == "mnuprintpreview") {
         connect(action, &QAction::toggled, this,
                 [this](bool on) { services_.setPrintPreview(on); });
+    } else if (name == "mnurememberentries") {
+        action->setChecked(services_.setting(kRememberEntriesKey) == "1");
+        connect(action, &QAction::toggled, this,
+                [this](bool on) { services_.setSetting(kRememberEntriesKey, on ? "1" : "0"); });
     } else if (name == "mnuexit") {
         connect(action, &QAction::triggered, this, &QWidget::close);
     } else if (name == "mnueditcopy") {
@@ -179,9 +190,15 @@ CalculatorWindow* MainWindow::showCalculator(const QString& window, const QStrin
         frame->setAttribute(Qt::WA_DeleteOnClose);
         frame->setWindowIcon(windowIcon());
         frame->adjustSize();
+        calculator->beforeShow(command);
+        // After the command has set the window's mode, before anything shows.
+        if (remembersEntries() && calculator->keepsEntries())
+            calculator->restoreEntries(
+                decodeKeptEntries(services_.setting(entriesKey(*calculator)).toStdString()));
+    } else {
+        calculator->beforeShow(command);
     }
     auto* frame = qobject_cast<QMdiSubWindow*>(calculator->parentWidget());
-    calculator->beforeShow(command);
     frame->show();
     area_->setActiveSubWindow(frame);
     frame->raise();
@@ -309,6 +326,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::remembersEntries() const {
+    return actions_.value("mnurememberentries")->isChecked();
+}
+
+// Only while Remember Entries is on: what was kept before it was turned off stays in
+// the store and comes back when it is turned on again.
+void MainWindow::windowClosing(CalculatorWindow& window) {
+    if (remembersEntries() && window.keepsEntries())
+        services_.setSetting(entriesKey(window),
+                             QString::fromStdString(encodeKeptEntries(window.keptEntries())));
 }
 
 void MainWindow::enablePaste() {

@@ -40,6 +40,7 @@ public:
     void enablePaste() override;
     QSize hostSize() const override;
     CalculatorWindow* findCalculator(const QString& name) const override;
+    void windowClosing(CalculatorWindow& window) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +60,7 @@ private:
     void fillWindowMenu();
     void subWindowActivated(QMdiSubWindow* window);
     bool isMenuShortcut(const QKeyEvent* event) const;
+    bool remembersEntries() const;
 
     Services& services_;
     QMdiArea* area_;

@@ -61,6 +61,8 @@ constexpr std::array kMenu = {
     start("mnuwordpad", "WordPad", "mnutextedit", "Ctrl+W", 0, "write.exe"),
     command("mnueditcopy", "Copy", "mnuedit", "Ctrl+C"),
     command("mnueditpaste", "Paste", "mnuedit", "Ctrl+V", 0, true),
+    separator("mnueditsep1", "mnuedit"),
+    check("mnurememberentries", "&Remember Entries", "mnuedit"),
     sub("mnuspeed", "Speed&s/Feeds", nullptr, 4000),
     show("mnuspeedsfm", "Cutting &Feeds/Speeds", "mnuspeed", "Ctrl+S", 4070, "frmspeed"),
     show("mnuspeedtaphd", "Thread Milling Feeds", "mnuspeed", nullptr, 4140, "Tpmatic"),

@@ -14,6 +14,7 @@ public:
     explicit SplashWindow(WindowContext context);
 
     bool cascadesOnActivation() const override { return false; }
+    bool keepsEntries() const override { return false; }
     void activated() override;
     // A quarter of the way down the main window, centred across.
     void placeOnHost();

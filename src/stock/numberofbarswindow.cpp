@@ -99,6 +99,31 @@ void NumberOfBarsWindow::buildGrid() {
     });
 }
 
+namespace {
+
+std::string cellName(int row, int column) {
+    return "fgMaterial(" + std::to_string(row) + "," + std::to_string(column) + ")";
+}
+
+} // namespace
+
+KeptEntries NumberOfBarsWindow::keptEntries() const {
+    KeptEntries entries = CalculatorWindow::keptEntries();
+    for (int row = kFirstJobRow; row <= kLastJobRow; ++row)
+        for (int column = kMaterialColumn; column < kBarsColumn; ++column)
+            if (const QString text = grid_->text(row, column); !text.isEmpty())
+                entries.push_back({cellName(row, column), text.toStdString()});
+    return entries;
+}
+
+void NumberOfBarsWindow::restoreEntries(const KeptEntries& entries) {
+    CalculatorWindow::restoreEntries(entries);
+    for (int row = kFirstJobRow; row <= kLastJobRow; ++row)
+        for (int column = kMaterialColumn; column < kBarsColumn; ++column)
+            if (const std::string* text = keptValue(entries, cellName(row, column)))
+                grid_->setText(row, column, qs(*text));
+}
+
 BarJobs NumberOfBarsWindow::jobs() const {
     BarJobs jobs;
     for (int row = kFirstJobRow; row <= kLastJobRow; ++row)

@@ -17,6 +17,10 @@ class NumberOfBarsWindow : public CalculatorWindow {
 public:
     explicit NumberOfBarsWindow(WindowContext context);
 
+    // The typed cells of the job rows are entries too, named "fgMaterial(ROW,COLUMN)".
+    KeptEntries keptEntries() const override;
+    void restoreEntries(const KeptEntries& entries) override;
+
 private:
     void buildGrid();
     // Shows the calculator's answer, then the job rows and heading it now holds.

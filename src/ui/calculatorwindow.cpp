@@ -2,6 +2,7 @@
 
 #include "ui/colors.h"
 #include "ui/entryfield.h"
+#include "ui/keptcontrols.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
@@ -168,6 +169,23 @@ bool CalculatorWindow::leaveRulesHushed(const QWidget* control) {
 void CalculatorWindow::beforeShow(const QString&) {}
 
 void CalculatorWindow::afterShow(const QString&) {}
+
+KeptEntries CalculatorWindow::keptEntries() const {
+    return keptControls(*this);
+}
+
+void CalculatorWindow::restoreEntries(const KeptEntries& entries) {
+    withLeaveRulesHushed([&] { restoreControls(*this, entries); });
+}
+
+// The close event reaches a window's own closeEvent first, which may refuse it (unsaved
+// edits); only a close that goes ahead hands the entries over.
+bool CalculatorWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Close && event->isAccepted())
+        host().windowClosing(*this);
+    return handled;
+}
 
 void CalculatorWindow::closeWindow() {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/keptentries.h"
 #include "common/reply.h"
 #include "ui/windowhost.h"
 
@@ -35,6 +36,14 @@ public:
     void moveFocusQuietly(QWidget* target);
     // Whether the leave rules of the window that holds `control` are hushed just now.
     static bool leaveRulesHushed(const QWidget* control);
+
+    // What the window keeps between sessions when the user asks for it: by default
+    // the states of its controls; a window with entries elsewhere (a grid of jobs)
+    // adds them. Restoring runs with the leave rules hushed, before the window shows.
+    virtual KeptEntries keptEntries() const;
+    virtual void restoreEntries(const KeptEntries& entries);
+    // Whether the window keeps entries at all: the table editors and the splash don't.
+    virtual bool keepsEntries() const { return true; }
 
     // Whether the main window cascades its children when this one is activated.
     virtual bool cascadesOnActivation() const { return true; }
@@ -76,6 +85,7 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void watchKeys(QObject* object);

@@ -23,6 +23,8 @@ public:
     virtual CalculatorWindow* showCalculator(const QString& /*name*/, const QString& /*command*/) {
         return nullptr;
     }
+    // A calculator's close was accepted; it is still whole, its entries can be kept.
+    virtual void windowClosing(CalculatorWindow& /*window*/) {}
 };
 
 // Handed to every calculator window when it is created.
