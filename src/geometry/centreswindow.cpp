@@ -223,7 +223,8 @@ QWidget* CentresWindow::buildScrewTab() {
     drawScrewHeads(sketch);
     sketchLabel(sketch, "Label1", " Bolt Dia ", 1.5, 1.65);
     const char* names[] = {"lblscrewdia", "lblfhdia", "lblfhhite", "lblhddia", "lblhdhite"};
-    const double places[][2] = {{1.5, 1.9}, {0.7, 0.25}, {1.75, 0.7}, {2.55, 0.25}, {3.45, 0.8}};
+    // The flat head's height sits low beside its slanted side, clear of the cap head.
+    const double places[][2] = {{1.5, 1.9}, {0.7, 0.25}, {1.62, 0.8}, {2.55, 0.25}, {3.45, 0.8}};
     for (size_t i = 0; i < screwValues_.size(); ++i) {
         screwValues_[i] = sketchLabel(sketch, names[i], "", places[i][0], places[i][1]);
         screwValues_[i]->setCursor(Qt::PointingHandCursor);

@@ -20,13 +20,18 @@ namespace qm {
 
 namespace {
 
-// Sketch coordinates: a shaft of radius 1 about the origin, a chord above it.
+// Sketch coordinates: a shaft of radius 1 about the origin, a chord above it, room on
+// the right for the radius written beside the end of its line.
 constexpr double kSketchChordY = -0.55;
+constexpr double kSketchLeft = -1.3;
+constexpr double kSketchTop = -1.4;
+constexpr double kSketchWidth = 3.6;
+constexpr double kSketchHeight = 2.8;
 
 void placeLabel(QLabel* label, QWidget* box, double x, double y) {
     label->adjustSize();
-    label->move(static_cast<int>((x + 1.5) / 3.0 * box->width()),
-                static_cast<int>((y + 1.4) / 2.8 * box->height()));
+    label->move(static_cast<int>((x - kSketchLeft) / kSketchWidth * box->width()),
+                static_cast<int>((y - kSketchTop) / kSketchHeight * box->height()));
 }
 
 } // namespace
@@ -71,7 +76,7 @@ void ChordWindow::buildFields() {
     }
     sketch_ = new PictureBox(this);
     sketch_->setObjectName("pctchord");
-    sketch_->setFixedSize(260, 240);
+    sketch_->setFixedSize(310, 240);
 
     auto* top = new QHBoxLayout;
     top->addLayout(grid);
@@ -86,7 +91,7 @@ void ChordWindow::buildFields() {
 }
 
 void ChordWindow::buildSketch() {
-    sketch_->setScale(-1.5, -1.4, 3.0, 2.8);
+    sketch_->setScale(kSketchLeft, kSketchTop, kSketchWidth, kSketchHeight);
     const double half = std::sqrt(1 - kSketchChordY * kSketchChordY);
     sketch_->circle(0, 0, 1);
     sketch_->line(-half, kSketchChordY, half, kSketchChordY);
@@ -98,10 +103,13 @@ void ChordWindow::buildSketch() {
     sketchLength_ = makeLabel(sketch_, "pctlbllength", " Length ");
     sketchHeight_ = makeLabel(sketch_, "pctlblheight", " Height ");
     sketchAngle_ = makeLabel(sketch_, "pctlblangle", " Chord Angle ");
+    // Each label beside its line, none crossing one: the height above the shaft, the
+    // length under the chord, the angle below and left of the centre where no line
+    // runs, the radius beyond the end of its line.
     placeLabel(sketchHeight_, sketch_, 0.05, -1.3);
     placeLabel(sketchLength_, sketch_, -0.5, -0.5);
-    placeLabel(sketchAngle_, sketch_, -0.6, -0.2);
-    placeLabel(sketchRadius_, sketch_, 0.2, 0.05);
+    placeLabel(sketchAngle_, sketch_, -0.95, 0.05);
+    placeLabel(sketchRadius_, sketch_, 1.05, -0.09);
 }
 
 void ChordWindow::connectFields() {

@@ -211,6 +211,13 @@ TriangleSolution solveObliqueTriangle(const TriangleTexts& entered, bool dms) {
         t.angleB = applyPattern(std::string_view(t.angleB), kTrianglePattern);
         t.sideC = shown(c);
         t.angleC = shown(angC);
+        // The sketch shows the solved triangle, not the names of its parts.
+        t.labelSideA = t.sideA;
+        t.labelSideB = t.sideB;
+        t.labelSideC = t.sideC;
+        t.labelAngleA = dmsLabel(v.angA);
+        t.labelAngleB = dmsLabel(v.angB);
+        t.labelAngleC = dmsLabel(angC);
         return {t, {}};
     }
 

@@ -29,10 +29,11 @@ constexpr int kJDistance = 6;
 
 enum Command { kCalc, kClose, kClear, kPrint, kCopy };
 
-// The sketch, in twips: an arc of a third of a turn about a fixed centre.
+// The sketch, in twips: an arc of a third of a turn about a fixed centre, low enough
+// that the label of its upper end stays clear of it at a larger font.
 constexpr int kSketchWidth = 5400;
 constexpr int kSketchHeight = 3400;
-constexpr double kCentreX = 1800, kCentreY = 1600, kArcRadius = 1250;
+constexpr double kCentreX = 1800, kCentreY = 2000, kArcRadius = 1250;
 constexpr double kArcEnd = 2.094;
 
 QPointF onArc(double angle) {
@@ -68,8 +69,8 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
     picture_->setScale(0, 0, kSketchWidth, kSketchHeight);
     // The start of a clockwise arc, the start of a counter-clockwise one, I and J.
     pictureLabel(picture_, "Label3", 60, 60);
-    pictureLabel(picture_, "Label4", 3200, 1350);
-    pictureLabel(picture_, "Label5", 1900, 1700);
+    pictureLabel(picture_, "Label4", 3200, 1750);
+    pictureLabel(picture_, "Label5", 1900, 2100);
     for (int i = 0; i < 3; ++i)
         modes_[i]->setObjectName(arrayName("Option1", i));
     modes_[0]->setChecked(true);

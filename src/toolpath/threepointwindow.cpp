@@ -23,7 +23,7 @@ constexpr int kLastField = 8;
 
 enum Command { kCalc, kClear, kPrint, kClose, kCopy };
 
-constexpr int kPictureWidth = 4200;
+constexpr int kPictureWidth = 5100;
 constexpr int kPictureHeight = 3600;
 
 } // namespace
@@ -42,15 +42,19 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
     setCloseKey(false);
     picture_->setObjectName("Picture1");
     picture_->setFixedSize(twipsToPixels(kPictureWidth), twipsToPixels(kPictureHeight));
-    // The first point at the left of the circle, the second at the top, the third at
-    // the right (its label ending inside the drawing), the result by the centre.
+    // The first point at the left of the circle, the second above it, the third at
+    // the right (its label ending inside the drawing), the centre and radius in the
+    // lower left corner: all outside the circle, whatever their length.
     constexpr int kLabelWidth = 1500;
-    const int places[][2] = {
-        {60, 1500}, {1700, 60}, {kPictureWidth - kLabelWidth - 60, 1500}, {1500, 1900}};
+    const int places[][2] = {{60, 1500},
+                             {2100, 60},
+                             {kPictureWidth - kLabelWidth - 60, 1500},
+                             {60, kPictureHeight - 800 - 60}};
     for (int i = 0; i < 4; ++i) {
         QLabel* label = makeLabel(picture_, arrayName("Label2", i), "");
         label->move(twipsToPixels(places[i][0]), twipsToPixels(places[i][1]));
-        label->resize(twipsToPixels(kLabelWidth), twipsToPixels(i == 3 ? 800 : 540));
+        label->resize(twipsToPixels(i == 3 ? 1900 : kLabelWidth),
+                      twipsToPixels(i == 3 ? 800 : 540));
         if (i == 2)
             label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
@@ -110,11 +114,12 @@ void ThreePointWindow::activated() {
     CalculatorWindow::activated();
 }
 
-// The same picture whatever the numbers: a circle with its centre marked.
+// The same picture whatever the numbers: a circle with its centre marked, small enough
+// that the points' labels stand outside it.
 void ThreePointWindow::drawIllustration() {
     const double h = picture_->height() / 2.0, w = picture_->width() / 2.0;
     picture_->cls();
-    picture_->circle(w, h, 0.85 * h, kRed);
+    picture_->circle(w, h, 0.6 * h, kRed);
     picture_->circle(w, h, 0.01 * h, kBlack);
     picture_->circle(w, h, 0.005 * h, kBlack);
 }

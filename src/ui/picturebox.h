@@ -39,13 +39,16 @@ public:
     void text(double x, double y, const QString& text);
 
     const std::vector<Item>& items() const { return items_; }
+    // Where a point of the user scale lies in the box, in pixels, and a circle's
+    // radius in pixels: what is painted, so a test can see where labels meet lines.
+    QPointF toPixels(double x, double y) const;
+    double radiusInPixels(double radius) const { return radius * scaleX(); }
     int count(Kind kind) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointF toPixels(double x, double y) const;
     double scaleX() const;
 
     double left_ = 0, top_ = 0, scaleWidth_ = 1, scaleHeight_ = 1;

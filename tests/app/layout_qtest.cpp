@@ -1,7 +1,8 @@
 // Every window of the menu, driven through its tabs, lists, options and a typical
-// calculation as a user would, at the default font and at one two points larger: no
-// visible text may be cut off, no two sibling controls may overlap, and no control may
-// lie outside the window that holds it.
+// calculation as a user would, at the default font and at one two points larger (and,
+// run again by the suite, at a device pixel ratio of 2): no visible text may be cut
+// off, no two sibling controls may overlap, no control may lie outside the window that
+// holds it, and no label of a sketch may lie across one of its lines.
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "ui/calculatorwindow.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace qm;
@@ -178,7 +181,86 @@ bool drawsNothing(const QWidget* w) {
            !label->autoFillBackground() && label->frameShape() == QFrame::NoFrame;
 }
 
+// The part of a label its text is drawn in, in the label's parent's pixels, a pixel
+// in from each side.
+QRectF inkOf(const QLabel* label) {
+    const QString text = label->text();
+    const QString inner = text.trimmed();
+    const QFontMetricsF metrics(label->font());
+    const QRectF room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                       -label->margin(), -label->margin());
+    if (text.contains('\n'))
+        return metrics.boundingRect(room, int(label->alignment()), text)
+            .translated(label->pos())
+            .adjusted(1, 1, -1, -1);
+    const double full = metrics.horizontalAdvance(text);
+    double left = room.left();
+    if (label->alignment() & Qt::AlignHCenter)
+        left = room.center().x() - full / 2;
+    else if (label->alignment() & Qt::AlignRight)
+        left = room.right() - full;
+    left += metrics.horizontalAdvance(text.left(text.indexOf(inner)));
+    double top = room.top();
+    if (label->alignment() & Qt::AlignVCenter)
+        top = room.center().y() - metrics.height() / 2;
+    else if (label->alignment() & Qt::AlignBottom)
+        top = room.bottom() - metrics.height();
+    const QRectF ink(left, top, metrics.horizontalAdvance(inner), metrics.height());
+    return ink.translated(label->pos()).adjusted(1, 1, -1, -1);
+}
+
+bool crosses(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    for (const QLineF& edge : edges)
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// A circle's outline passes through a box when the box has points nearer the centre
+// than the radius and points farther.
+bool crosses(QPointF centre, double radius, const QRectF& box) {
+    const double nearX = std::clamp(centre.x(), box.left(), box.right());
+    const double nearY = std::clamp(centre.y(), box.top(), box.bottom());
+    const double nearest = std::hypot(nearX - centre.x(), nearY - centre.y());
+    double farthest = 0;
+    for (const QPointF corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        farthest = std::max(farthest, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
+    return nearest < radius && radius < farthest;
+}
+
+// The labels of a sketch are written beside its lines, never across one.
+void inspectSketch(PictureBox* sketch, const QString& where, QStringList& failures) {
+    for (QLabel* label : sketch->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        const QRectF ink = inkOf(label);
+        for (const PictureBox::Item& item : sketch->items()) {
+            bool hit = false;
+            if (item.kind == PictureBox::Kind::Line)
+                hit = crosses(
+                    QLineF(sketch->toPixels(item.x1, item.y1), sketch->toPixels(item.x2, item.y2)),
+                    ink);
+            else if (item.kind == PictureBox::Kind::Circle)
+                hit = crosses(sketch->toPixels(item.x1, item.y1), sketch->radiusInPixels(item.x2),
+                              ink);
+            if (hit) {
+                failures << where + ": " + nameOf(label) + " lies on a line of " + nameOf(sketch);
+                break;
+            }
+        }
+    }
+}
+
 void inspect(QWidget* parent, const QString& where, QStringList& failures) {
+    if (auto* sketch = dynamic_cast<PictureBox*>(parent))
+        inspectSketch(sketch, where, failures);
     QList<QWidget*> shown;
     for (QObject* object : parent->children()) {
         auto* w = qobject_cast<QWidget*>(object);
@@ -362,6 +444,10 @@ private slots:
         calculator_ = main.showCalculator(window, command);
         QVERIFY(calculator_);
         QPointer<CalculatorWindow> alive = calculator_;
+        // The suite runs this test a second time at a device pixel ratio of 2.
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(calculator_->devicePixelRatio(),
+                     qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         check("opened");
         calculate("opened");
         walkStates();

@@ -118,14 +118,14 @@ private slots:
         const auto radiusLines = [pic] {
             std::vector<Item> lines;
             for (const Item& i : pic->items())
-                if (i.x1 == 1800 && i.y1 == 1600)
+                if (i.x1 == 1800 && i.y1 == 2000)
                     lines.push_back(i);
             return lines;
         };
         QCOMPARE(countItems(pic, Kind::Line, kRed), 61);
         auto lines = radiusLines();
         QCOMPARE(lines.size(), size_t{1});
-        QVERIFY(lines[0].x2 < 1800 && lines[0].y2 < 1600); // upper left: a clockwise start
+        QVERIFY(lines[0].x2 < 1800 && lines[0].y2 < 2000); // upper left: a clockwise start
         w->findChild<QRadioButton*>("Option1(1)")->click();
         lines = radiusLines();
         QCOMPARE(lines.size(), size_t{1});
@@ -135,9 +135,9 @@ private slots:
         w->findChild<QCheckBox*>("chkLongArc")->click();
         lines = radiusLines();
         QCOMPARE(lines.size(), size_t{1});
-        QVERIFY(lines[0].x2 < 1800 && lines[0].y2 < 1600);
+        QVERIFY(lines[0].x2 < 1800 && lines[0].y2 < 2000);
         QVERIFY(std::any_of(pic->items().begin(), pic->items().end(),
-                            [](const Item& i) { return i.color == kRed && i.y1 > 2800; }));
+                            [](const Item& i) { return i.color == kRed && i.y1 > 3200; }));
         w->findChild<QCheckBox*>("chkLongArc")->click();
         w->findChild<QRadioButton*>("Option1(2)")->click();
         QCOMPARE(radiusLines().size(), size_t{0});
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(pic->count(Kind::Circle), 3);
         QCOMPARE(countItems(pic, Kind::Circle, kRed), 1);
         QCOMPARE(countItems(pic, Kind::Circle, kBlack), 2);
-        QCOMPARE(pic->items()[0].x2, 0.85 * h);
+        QCOMPARE(pic->items()[0].x2, 0.6 * h);
         QCOMPARE(pic->items()[0].x1, pic->width() / 2.0);
     }
 };

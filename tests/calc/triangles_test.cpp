@@ -207,8 +207,10 @@ TEST(ObliqueTriangle, SideAAndTwoAnglesGiveTheOtherSides) {
     EXPECT_EQ(s.texts.angleB, " 60.0000 ");
     EXPECT_EQ(s.texts.sideC, " 20.0000 ");
     EXPECT_EQ(s.texts.angleC, " 90.0000 ");
-    EXPECT_EQ(s.texts.labelAngleC, " Angle C ");
-    EXPECT_EQ(s.texts.labelSideB, "Side B");
+    // The sketch names the solved triangle's parts by their values.
+    EXPECT_EQ(s.texts.labelSideB, " 17.3205 ");
+    EXPECT_EQ(s.texts.labelSideC, " 20.0000 ");
+    EXPECT_EQ(s.texts.labelAngleC, " 90.0000  dms");
 }
 
 struct ThirdAngleCase {
@@ -297,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                      &TriangleTexts::angleA, " 48.2506 ", &TriangleTexts::labelAngleC,
                      " 68.3701  dms"},
         NearHalfCase{"DmsSideAAndTwoAngles", typed("10", "", "", "42.4959", "1.4921", ""), true,
-                     &TriangleTexts::angleC, " 135.3444 ", &TriangleTexts::labelAngleC, "Angle C"},
+                     &TriangleTexts::angleC, " 135.3444 ", &TriangleTexts::labelAngleC,
+                     " 135.2040  dms"},
         // 22.7582 degrees is 22 deg 45' 29.52": the label rounds up to the 30th second.
         NearHalfCase{"DegreesLabelOfHalfSecond", typed("", "", "", "135", "22.2418", ""), false,
                      &TriangleTexts::angleC, " 22.7582 ", &TriangleTexts::labelAngleC,
