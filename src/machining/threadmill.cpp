@@ -78,10 +78,16 @@ Reply ThreadMillCalculator::computeFeeds(const ThreadMillFields& texts) const {
     return Reply().text("txtufeed", feeds.up).text("txtdfeed", feeds.down).focusOn("cmdclos");
 }
 
+const char* ThreadMillCalculator::feedUnit(ThreadUnit unit) {
+    return unit == ThreadUnit::Millimetre ? "mm/min" : "in/min";
+}
+
 Reply ThreadMillCalculator::chooseUnit(ThreadUnit unit) {
     unit_ = unit;
     return Reply()
         .text("lbltpi", unit == ThreadUnit::Millimetre ? "Pitch :" : "TPI :")
+        .text("lbldfeedunit", feedUnit(unit))
+        .text("lblufeedunit", feedUnit(unit))
         .text("txttpi", "")
         .focusOn("txttpi");
 }

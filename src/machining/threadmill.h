@@ -58,6 +58,8 @@ public:
     Reply chooseUnit(ThreadUnit unit);
 
     ThreadUnit unit() const { return unit_; }
+    // The unit written beside both feeds: "in/min", or "mm/min" for a pitch in mm.
+    static const char* feedUnit(ThreadUnit unit);
     Report report(const ThreadMillFields& texts) const;
 
 private:

@@ -20,7 +20,10 @@ namespace qm {
 
 ThreadMillWindow::ThreadMillWindow(WindowContext context) : CalculatorWindow(context, "Tpmatic") {
     setWindowTitle("Thread Milling Feeds");
+    // Room between the groups, so a small window does not read as a cramped one.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
     layout->addWidget(buildMode());
     layout->addWidget(buildFields());
     layout->addWidget(buildButtons());
@@ -50,6 +53,8 @@ QWidget* ThreadMillWindow::buildFields() {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(8);
+    grid->setHorizontalSpacing(8);
     using Field = ThreadMillCalculator::Field;
     struct Row {
         QLineEdit*& field;
@@ -73,6 +78,10 @@ QWidget* ThreadMillWindow::buildFields() {
         row.field->setFixedWidth(twipsToPixels(1500));
         grid->addWidget(caption, r, 0);
         grid->addWidget(row.field, r, 1);
+        if (row.field == downFeed_ || row.field == upFeed_)
+            grid->addWidget(makeLabel(box, row.field == downFeed_ ? "lbldfeedunit" : "lblufeedunit",
+                                      ThreadMillCalculator::feedUnit(calc_.unit())),
+                            r, 2);
         auto* entry = new EntryField(row.field, caption);
         if (row.field == thread_) {
             entry->onLeave([this] { apply(calc_.leave(Field::Thread, texts())); });

@@ -1,5 +1,6 @@
 #include "machining/threewirewindow.h"
 
+#include "ui/captionlabel.h"
 #include "ui/colors.h"
 #include "ui/datatables.h"
 #include "ui/entryfield.h"
@@ -38,7 +39,7 @@ ThreeWireWindow::ThreeWireWindow(WindowContext context) : CalculatorWindow(conte
     setWindowTitle("3 Wire Thread Measurement");
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < kThreadCaptionCount; ++i)
-        captions_[i] = makeLabel(this, arrayName("Label1", i), qs(designCaptions()[i]));
+        captions_[i] = makeCaption(this, arrayName("Label1", i), qs(designCaptions()[i]));
     buildTop(grid);
     buildRows(grid, kFirstFieldRow);
     buildButtons(grid, kFirstFieldRow + static_cast<int>(threadRows().size()) + 1);
