@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qm {
 
 ThreadMillWindow::ThreadMillWindow(WindowContext context) : CalculatorWindow(context, "Tpmatic") {
@@ -78,10 +80,18 @@ QWidget* ThreadMillWindow::buildFields() {
         row.field->setFixedWidth(twipsToPixels(1500));
         grid->addWidget(caption, r, 0);
         grid->addWidget(row.field, r, 1);
-        if (row.field == downFeed_ || row.field == upFeed_)
-            grid->addWidget(makeLabel(box, row.field == downFeed_ ? "lbldfeedunit" : "lblufeedunit",
-                                      ThreadMillCalculator::feedUnit(calc_.unit())),
-                            r, 2);
+        if (row.field == downFeed_ || row.field == upFeed_) {
+            QLabel* unit = makeLabel(box, row.field == downFeed_ ? "lbldfeedunit" : "lblufeedunit",
+                                     ThreadMillCalculator::feedUnit(calc_.unit()));
+            // Room for either unit, so switching never pushes the column.
+            const QFontMetrics metrics(unit->font());
+            int widest = 0;
+            for (ThreadUnit each : {ThreadUnit::Inch, ThreadUnit::Millimetre})
+                widest = std::max(
+                    widest, metrics.boundingRect(ThreadMillCalculator::feedUnit(each)).width());
+            unit->setMinimumWidth(widest + 2);
+            grid->addWidget(unit, r, 2);
+        }
         auto* entry = new EntryField(row.field, caption);
         if (row.field == thread_) {
             entry->onLeave([this] { apply(calc_.leave(Field::Thread, texts())); });
