@@ -18,7 +18,7 @@ std::string notANumber(std::string_view text, std::string_view why) {
 
 } // namespace
 
-FieldReading readField(std::string_view text) {
+FieldReading readField(std::string_view text, LengthUnit unit) {
     const std::string_view entry = trimBlanks(text);
     if (entry.empty())
         return {};
@@ -28,27 +28,28 @@ FieldReading readField(std::string_view text) {
     // user more likely typed a decimal comma, which deserves its own reason.
     if (entry.find(',') != std::string_view::npos)
         return {0, false, notANumber(entry, "a comma stands only between groups of three digits")};
-    Evaluation evaluation = evaluateEntry(entry);
+    Evaluation evaluation = evaluateEntry(entry, unit);
     if (evaluation.fault == EntryFault::None)
         return {evaluation.value, true, {}};
     if (evaluation.fault == EntryFault::NoAnswer)
-        return {0, false, std::move(evaluation.message)};
+        return {0, false, std::move(evaluation.reason)};
     // A field that keeps its text has always read a number followed by a word ("12
     // holes") as that number; an evaluated field shows 0 for it (evaluatedText).
-    return {leadingNumber(entry), false, notANumber(entry, evaluation.message)};
+    return {leadingNumber(entry), false, notANumber(entry, evaluation.reason)};
 }
 
-double fieldNumber(std::string_view text) {
-    return readField(text).value;
+double fieldNumber(std::string_view text, LengthUnit unit) {
+    return readField(text, unit).value;
 }
 
-std::string evaluatedText(std::string_view text) {
-    const FieldReading reading = readField(text);
+std::string evaluatedText(std::string_view text, LengthUnit unit) {
+    const FieldReading reading = readField(text, unit);
     return standardText(reading.valid ? reading.value : 0);
 }
 
-std::string leftFieldText(std::string_view text, bool evaluated, std::string_view pattern) {
-    std::string result = evaluated ? evaluatedText(text) : std::string(text);
+std::string leftFieldText(std::string_view text, bool evaluated, std::string_view pattern,
+                          LengthUnit unit) {
+    std::string result = evaluated ? evaluatedText(text, unit) : std::string(text);
     if (!pattern.empty())
         result = applyPattern(std::string_view(result), pattern);
     return result;

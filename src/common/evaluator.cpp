@@ -629,6 +629,37 @@ Outcome combine(BinaryOp op, double left, double right) {
     }
 }
 
+// ---- Length units ---------------------------------------------------------------------
+
+// A unit a typed length may carry, with its size in inches or in millimetres: imperial
+// units convert by their inches, metric ones by their millimetres, so that "25.4mm" is
+// exactly 1 inch and "1ft" exactly 12.
+struct LengthUnitName {
+    std::string_view name;
+    bool metric;
+    double size; // inches for imperial units, millimetres for metric ones
+};
+
+constexpr LengthUnitName kLengthUnits[] = {
+    {"in", false, 1}, {"\"", false, 1}, {"ft", false, 12}, {"'", false, 12},
+    {"mm", true, 1},  {"cm", true, 10}, {"m", true, 1000},
+};
+
+const LengthUnitName* findLengthUnit(std::string_view word) {
+    for (const LengthUnitName& unit : kLengthUnits)
+        if (word.size() == unit.name.size() &&
+            (unit.name == word || equalsIgnoringCase(word, unit.name)))
+            return &unit;
+    return nullptr;
+}
+
+double inFieldUnit(double value, const LengthUnitName& unit, LengthUnit field) {
+    constexpr double kMillimetresPerInch = 25.4;
+    if (field == LengthUnit::Inch)
+        return unit.metric ? value * unit.size / kMillimetresPerInch : value * unit.size;
+    return unit.metric ? value * unit.size : value * unit.size * kMillimetresPerInch;
+}
+
 // ---- Parser ---------------------------------------------------------------------------
 
 struct Token {
@@ -640,7 +671,8 @@ struct Token {
 // per evaluation; the message is built only when an error occurs and someone asked.
 class Parser {
 public:
-    Parser(std::string_view text, std::string* message) : text_(text), message_(message) {}
+    Parser(std::string_view text, std::string* message, std::string* reason, LengthUnit unit)
+        : text_(text), message_(message), reason_(reason), unit_(unit) {}
 
     double evaluate() {
         nextToken();
@@ -660,7 +692,8 @@ public:
     }
 
     void fail(std::string_view message) {
-        failWith([message](std::string& out) { out += message; });
+        const auto say = [message](std::string& out) { out += message; };
+        failWith(say, say);
     }
 
 private:
@@ -741,13 +774,19 @@ private:
 
     void expect(Tok kind, std::string_view wanted) {
         if (token_.kind != kind) {
-            failWith([&](std::string& out) {
-                out += "expected ";
-                out += wanted;
-                out += ", got '";
-                appendTokenText(out);
-                out += '\'';
-            });
+            failWith(
+                [&](std::string& out) {
+                    out += "expected ";
+                    out += wanted;
+                    out += ", got '";
+                    appendTokenText(out);
+                    out += '\'';
+                },
+                [&](std::string& out) {
+                    out += "a '";
+                    out += wanted;
+                    out += "' is missing";
+                });
         }
         nextToken();
     }
@@ -778,12 +817,12 @@ private:
         case Tok::Number: {
             const Outcome number = numberValue(token_.text);
             nextToken();
-            return take(number, {});
+            return withLengthUnit(take(number, {}));
         }
         case Tok::MixedNumber: {
             const Outcome number = mixedValue(token_.text);
             nextToken();
-            return take(number, {});
+            return withLengthUnit(take(number, {}));
         }
         case Tok::Minus:
             nextToken();
@@ -810,6 +849,34 @@ private:
         }
     }
 
+    // A number just read, converted from the unit written after it, if any, into the
+    // field's unit.
+    double withLengthUnit(double value) {
+        const bool word = token_.kind == Tok::Name;
+        if (!word && token_.kind != Tok::Other)
+            return value;
+        const LengthUnitName* unit = findLengthUnit(token_.text);
+        if (unit == nullptr)
+            return value;
+        if (unit_ == LengthUnit::None) {
+            const std::string_view name = token_.text;
+            failWith(
+                [name](std::string& out) {
+                    out += "syntax error, token = '";
+                    out += name;
+                    out += '\'';
+                },
+                [name](std::string& out) {
+                    out += "a length unit ('";
+                    out += name;
+                    out += "') in a field that holds no length";
+                });
+            return 0.0;
+        }
+        nextToken();
+        return take(checkedResult(inFieldUnit(value, *unit, unit_)), {});
+    }
+
     double parseFunctionCall() {
         const std::string_view name = token_.text;
         nextToken();
@@ -820,11 +887,12 @@ private:
             return 0.0; // a rejected entry must not draw a random number
         const FunctionName* function = findFunction(name);
         if (function == nullptr) {
-            failWith([name](std::string& out) {
+            const auto say = [name](std::string& out) {
                 out += "undefined function '";
                 appendScannedName(out, name);
                 out += '\'';
-            });
+            };
+            failWith(say, say);
             return 0.0;
         }
         return take(applyFunction(function->fn, argument), name);
@@ -844,23 +912,35 @@ private:
         case Fault::Overflow:
             fail("overflow");
             break;
-        case Fault::Domain:
-            failWith([source](std::string& out) {
+        case Fault::Domain: {
+            const auto say = [source](std::string& out) {
                 out += "domain error in '";
                 appendScannedName(out, source);
                 out += '\'';
-            });
+            };
+            failWith(say, say);
             break;
+        }
         }
         return 0.0;
     }
 
     void failSyntax() {
-        failWith([this](std::string& out) {
-            out += "syntax error, token = '";
-            appendTokenText(out);
-            out += '\'';
-        });
+        failWith(
+            [this](std::string& out) {
+                out += "syntax error, token = '";
+                appendTokenText(out);
+                out += '\'';
+            },
+            [this](std::string& out) {
+                if (token_.kind == Tok::End) {
+                    out += "it ends where a number should follow";
+                    return;
+                }
+                out += token_.kind == Tok::Name ? "unknown word '" : "'";
+                appendTokenText(out);
+                out += token_.kind == Tok::Name ? "'" : "' is out of place";
+            });
     }
 
     void appendTokenText(std::string& out) const {
@@ -870,14 +950,20 @@ private:
             out += token_.text;
     }
 
-    // Only the first error of an evaluation is kept.
-    template <class BuildMessage> void failWith(BuildMessage&& build) {
+    // Only the first error of an evaluation is kept, in the evaluator's own words and
+    // in plain ones; each is written only when someone asked for it.
+    template <class BuildMessage, class BuildReason>
+    void failWith(BuildMessage&& build, BuildReason&& buildReason) {
         if (failed_)
             return;
         failed_ = true;
         if (message_ != nullptr) {
             message_->clear();
             build(*message_);
+        }
+        if (reason_ != nullptr) {
+            reason_->clear();
+            buildReason(*reason_);
         }
     }
 
@@ -888,10 +974,13 @@ private:
     bool failed_ = false;
     bool arithmeticFault_ = false;
     std::string* message_;
+    std::string* reason_;
+    LengthUnit unit_;
 };
 
-double evaluateInto(std::string_view text, EntryFault& fault, std::string* message) {
-    Parser parser(text, message);
+double evaluateInto(std::string_view text, EntryFault& fault, std::string* message,
+                    std::string* reason = nullptr, LengthUnit unit = LengthUnit::None) {
+    Parser parser(text, message, reason, unit);
     double value = parser.evaluate();
     if (!parser.failed() && !std::isfinite(value))
         parser.failArithmetic("overflow"); // every step is checked; this only guards the contract
@@ -919,11 +1008,13 @@ double Evaluate(std::string_view text, bool& errFlag, std::string& errMsg) {
     return value;
 }
 
-Evaluation evaluateEntry(std::string_view text) {
+Evaluation evaluateEntry(std::string_view text, LengthUnit unit) {
     Evaluation result;
-    result.value = evaluateInto(text, result.fault, &result.message);
-    if (result.fault == EntryFault::None)
+    result.value = evaluateInto(text, result.fault, &result.message, &result.reason, unit);
+    if (result.fault == EntryFault::None) {
         result.message.clear();
+        result.reason.clear();
+    }
     return result;
 }
 

@@ -13,6 +13,11 @@ namespace qm {
 double Evaluate(std::string_view text);
 double Evaluate(std::string_view text, bool& errFlag, std::string& errMsg);
 
+// The unit a field's number is in. A number typed with a length unit of its own
+// ("25.4mm", "1ft+3in", 2") is converted into the field's unit. None: the field holds
+// no length (a count, an angle, a percentage), and a unit in it is an error.
+enum class LengthUnit { None, Inch, Millimetre };
+
 // Why an entry has no value: it is no expression at all (bad syntax, an unknown
 // function), or its arithmetic has no finite answer (division by zero, a domain
 // error, overflow).
@@ -22,10 +27,12 @@ struct Evaluation {
     double value = 0; // 0 unless fault is None
     EntryFault fault = EntryFault::None;
     std::string message; // the first error, as the two-output Evaluate gives it
+    std::string reason;  // the same in plain words for the user ("unknown word 'x'")
 };
 
-// Evaluate, saying what kind of fault an entry has.
-Evaluation evaluateEntry(std::string_view text);
+// Evaluate, saying what kind of fault an entry has, for a field holding a number in
+// `unit` (the one-output and two-output Evaluate take no units).
+Evaluation evaluateEntry(std::string_view text, LengthUnit unit = LengthUnit::None);
 
 // Rounds to a 32-bit integer, halves to even, as the bitwise and integer operators
 // convert their operands. False when the value lies outside the 32-bit range.

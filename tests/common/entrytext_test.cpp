@@ -82,10 +82,63 @@ TEST(ReadField, TheNumberAFieldHolds) {
 }
 
 TEST(ReadField, ReasonsSayWhyInPlainWords) {
-    EXPECT_EQ(readField("3,5").reason,
-              "'3,5' is not a number: a comma stands only between groups of three digits");
-    EXPECT_EQ(readField(" 25 x ").reason, "'25 x' is not a number: syntax error, token = 'x'");
-    EXPECT_EQ(readField("1/0").reason, "division by zero");
+    const struct {
+        const char* text;
+        LengthUnit unit;
+        const char* reason;
+    } cases[] = {
+        {"3,5", LengthUnit::None,
+         "'3,5' is not a number: a comma stands only between groups of three digits"},
+        {" 25 x ", LengthUnit::None, "'25 x' is not a number: unknown word 'x'"},
+        {"25 mm x", LengthUnit::Inch, "'25 mm x' is not a number: unknown word 'x'"},
+        {"1/0", LengthUnit::None, "division by zero"},
+        {"3+", LengthUnit::None, "'3+' is not a number: it ends where a number should follow"},
+        {"2*(3", LengthUnit::None, "'2*(3' is not a number: a ')' is missing"},
+        {"4 % 2", LengthUnit::None, "'4 % 2' is not a number: '%' is out of place"},
+        {"sqr(-1)", LengthUnit::None, "domain error in 'sqr'"},
+        {"wobble(2)", LengthUnit::None, "'wobble(2)' is not a number: undefined function 'wobble'"},
+        {"12mm", LengthUnit::None,
+         "'12mm' is not a number: a length unit ('mm') in a field that holds no length"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readField(c.text, c.unit).reason, c.reason) << c.text;
+}
+
+// A number may carry its own length unit in a field that holds a length: it is
+// converted into the field's unit, exactly where the units are whole multiples.
+TEST(ReadField, LengthsTypedWithTheirUnit) {
+    const struct {
+        const char* name;
+        const char* text;
+        LengthUnit unit;
+        double value;
+        bool valid;
+    } cases[] = {
+        {"millimetres to inches", "25.4mm", LengthUnit::Inch, 1, true},
+        {"with a blank", "25.4 mm", LengthUnit::Inch, 1, true},
+        {"feet and inches", "1ft+3in", LengthUnit::Inch, 15, true},
+        {"quote marks", "1'+3\"", LengthUnit::Inch, 15, true},
+        {"centimetres", "2.54cm", LengthUnit::Inch, 1, true},
+        {"metres", "1m", LengthUnit::Millimetre, 1000, true},
+        {"inches to millimetres", "1in", LengthUnit::Millimetre, 25.4, true},
+        {"inch marks to millimetres", "2\"", LengthUnit::Millimetre, 50.8, true},
+        {"capitals", "10MM", LengthUnit::Millimetre, 10, true},
+        {"mixed number", "1 1/2in", LengthUnit::Millimetre, 38.1, true},
+        {"in arithmetic", "2*3in-1/2in", LengthUnit::Inch, 5.5, true},
+        {"a bare number is the field's", "12", LengthUnit::Millimetre, 12, true},
+        {"unit on a field of no length", "25mm", LengthUnit::None, 25, false},
+        {"unknown unit", "3yd", LengthUnit::Inch, 3, false},
+        {"unit without a number", "mm", LengthUnit::Inch, 0, false},
+        {"unit twice", "3mm mm", LengthUnit::Inch, 3, false},
+    };
+    for (const auto& c : cases) {
+        const FieldReading reading = readField(c.text, c.unit);
+        EXPECT_NEAR(reading.value, c.value, 1e-12) << c.name;
+        EXPECT_EQ(reading.valid, c.valid) << c.name;
+    }
+    EXPECT_EQ(readField("25.4mm", LengthUnit::Inch).value, 1.0);
+    EXPECT_EQ(readField("1ft", LengthUnit::Inch).value, 12.0);
+    EXPECT_EQ(evaluatedText("1in", LengthUnit::Millimetre), "25.4");
 }
 
 TEST(EvaluatedText, WhatAnEvaluatedFieldKeeps) {
