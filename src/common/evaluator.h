@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lengthunit.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,11 +14,6 @@ namespace qm {
 // evaluate on one thread.
 double Evaluate(std::string_view text);
 double Evaluate(std::string_view text, bool& errFlag, std::string& errMsg);
-
-// The unit a field's number is in. A number typed with a length unit of its own
-// ("25.4mm", "1ft+3in", 2") is converted into the field's unit. None: the field holds
-// no length (a count, an angle, a percentage), and a unit in it is an error.
-enum class LengthUnit { None, Inch, Millimetre };
 
 // Why an entry has no value: it is no expression at all (bad syntax, an unknown
 // function), or its arithmetic has no finite answer (division by zero, a domain

@@ -44,6 +44,9 @@ struct Reply {
     std::vector<std::pair<std::string, bool>> visible;
     std::optional<std::string> title; // the window's caption
     std::optional<Message> message;
+    // Said in the main window's status bar for a few seconds: why an entry left in a
+    // field is no number. Nothing else changes for it.
+    std::string status;
     // Where the focus goes, moved by the window itself, so the control it leaves runs
     // no leave rule; empty: the focus stays or goes where the user sent it.
     std::string focus;
@@ -96,6 +99,12 @@ struct Reply {
         message = std::move(said);
         return *this;
     }
+    // Notes why an entry is no number; an empty reason (a good entry) says nothing.
+    Reply& statusOf(std::string reason) {
+        if (!reason.empty())
+            status = std::move(reason);
+        return *this;
+    }
     Reply& focusOn(std::string control) {
         focus = std::move(control);
         focusLeaves = false;
@@ -129,6 +138,8 @@ struct Reply {
             title = std::move(next.title);
         if (next.message)
             message = std::move(next.message);
+        if (!next.status.empty())
+            status = std::move(next.status);
         if (!next.focus.empty()) {
             focus = std::move(next.focus);
             focusLeaves = next.focusLeaves;

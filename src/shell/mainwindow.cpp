@@ -12,6 +12,7 @@
 #include "ui/services.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -65,6 +67,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     area_->setObjectName("mdiclient");
     setCentralWidget(area_);
     resize(1024, 720);
+    statusBar();
     buildMenus();
 
     connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::subWindowActivated);
@@ -135,6 +138,14 @@ void MainWindow::connectCommand(QAction* action, const MenuEntry& entry) {
     } else if (name == "mnuprintpreview") {
         connect(action, &QAction::toggled, this,
                 [this](bool on) { services_.setPrintPreview(on); });
+    } else if (name == "mnuunitsinch" || name == "mnuunitsmm") {
+        const LengthUnit unit = name == "mnuunitsmm" ? LengthUnit::Millimetre : LengthUnit::Inch;
+        if (!unitChoices_)
+            unitChoices_ = new QActionGroup(this);
+        unitChoices_->addAction(action);
+        action->setChecked(services_.lengthUnit() == unit);
+        connect(action, &QAction::triggered, this,
+                [this, unit] { services_.setLengthUnit(unit); });
     } else if (name == "mnurememberentries") {
         action->setChecked(services_.setting(kRememberEntriesKey) == "1");
         connect(action, &QAction::toggled, this,
@@ -326,6 +337,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     QMainWindow::closeEvent(event);
+}
+
+// Long enough to read a sentence at the machine, short enough not to linger.
+void MainWindow::showStatus(const QString& text) {
+    constexpr int kStatusMilliseconds = 6000;
+    statusBar()->showMessage(text, kStatusMilliseconds);
 }
 
 bool MainWindow::remembersEntries() const {

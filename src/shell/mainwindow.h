@@ -8,6 +8,7 @@
 #include <QSet>
 
 class QAction;
+class QActionGroup;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -41,6 +42,7 @@ public:
     QSize hostSize() const override;
     CalculatorWindow* findCalculator(const QString& name) const override;
     void windowClosing(CalculatorWindow& window) override;
+    void showStatus(const QString& text) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +72,7 @@ private:
     QList<QAction*> windowListActions_;
     QPointer<QMdiSubWindow> lastActive_;
     bool placeSplashOnShow_ = false;
+    QActionGroup* unitChoices_ = nullptr;
 };
 
 } // namespace qm

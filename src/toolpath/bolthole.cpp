@@ -40,16 +40,28 @@ std::string signAgainstDigits(std::string_view cell) {
     return text;
 }
 
+// A trailing "D" or "d" marks a diameter, which is halved.
+std::string_view radiusEntry(std::string_view text) {
+    const bool diameter = !text.empty() && (text.back() == 'D' || text.back() == 'd');
+    return diameter ? text.substr(0, text.size() - 1) : text;
+}
+
+double radiusValue(std::string_view text, LengthUnit unit) {
+    const std::string_view entry = radiusEntry(text);
+    const double value = fieldNumber(entry, unit);
+    return entry.size() < text.size() ? value / 2 : value;
+}
+
 } // namespace
 
-BoltHolePattern Calc(const BoltHoleFields& fields) {
+BoltHolePattern Calc(const BoltHoleFields& fields, LengthUnit unit) {
     BoltHolePattern pattern;
     double end = fieldNumber(fields.end);
     if (end <= 0)
         end += 360;
-    const double centreX = fieldNumber(fields.xCentre);
-    const double centreY = fieldNumber(fields.yCentre);
-    const double radius = fieldNumber(fields.radius);
+    const double centreX = fieldNumber(fields.xCentre, unit);
+    const double centreY = fieldNumber(fields.yCentre, unit);
+    const double radius = radiusValue(fields.radius, unit);
     const double count = std::nearbyint(fieldNumber(fields.holes));
     const double start = fieldNumber(fields.start);
     // No holes, a count a 16-bit integer cannot hold, a negative count (a drill larger
@@ -102,11 +114,8 @@ BoltHolePattern Calc(const BoltHoleFields& fields) {
     return pattern;
 }
 
-std::string radiusFieldText(std::string_view text) {
-    const bool diameter = !text.empty() && (text.back() == 'D' || text.back() == 'd');
-    const double value =
-        diameter ? fieldNumber(text.substr(0, text.size() - 1)) / 2 : fieldNumber(text);
-    return applyPattern(value, kBoltCoordinatePattern);
+std::string radiusFieldText(std::string_view text, LengthUnit unit) {
+    return applyPattern(radiusValue(text, unit), kBoltCoordinatePattern);
 }
 
 std::string holeCountFieldText(std::string_view text) {
@@ -200,18 +209,23 @@ Reply BoltHoleCalculator::leave(Field field, const BoltHoleFields& texts, std::s
     BoltHoleFields now = texts;
     switch (field) {
     case Field::XCentre:
-        return reply.text(nameOf(field), leftFieldText(texts.xCentre, true, kLengthPattern));
+        return reply.statusOf(readField(texts.xCentre, unit_).reason)
+            .text(nameOf(field), leftFieldText(texts.xCentre, true, kLengthPattern, unit_));
     case Field::YCentre:
-        now.yCentre = leftFieldText(texts.yCentre, true, kLengthPattern);
-        reply.text(nameOf(field), now.yCentre);
+        now.yCentre = leftFieldText(texts.yCentre, true, kLengthPattern, unit_);
+        reply.statusOf(readField(texts.yCentre, unit_).reason).text(nameOf(field), now.yCentre);
         return autoCalculate_ ? reply.then(calculate(now)) : reply;
     case Field::Radius:
-        return reply.text(nameOf(field), radiusFieldText(texts.radius));
+        return reply.statusOf(readField(radiusEntry(texts.radius), unit_).reason)
+            .text(nameOf(field), radiusFieldText(texts.radius, unit_));
     case Field::Holes:
-        return reply.text(nameOf(field), holeCountFieldText(texts.holes));
+        return reply.statusOf(readField(texts.holes).reason)
+            .text(nameOf(field), holeCountFieldText(texts.holes));
     case Field::Start:
-        return reply.text(nameOf(field), startFieldText(texts.start));
+        return reply.statusOf(readField(texts.start).reason)
+            .text(nameOf(field), startFieldText(texts.start));
     case Field::Angle: {
+        reply.statusOf(readField(angle).reason);
         // A step between holes settles the end angle, and the pattern with it.
         const std::string step = evaluatedText(angle);
         now.end = endForStep(step, texts.holes, texts.start);
@@ -226,7 +240,7 @@ Reply BoltHoleCalculator::leave(Field field, const BoltHoleFields& texts, std::s
 }
 
 Reply BoltHoleCalculator::calculate(const BoltHoleFields& texts) {
-    BoltHolePattern pattern = Calc(texts);
+    BoltHolePattern pattern = Calc(texts, unit_);
     if (!pattern.ok) {
         Reply reply = clear();
         reply.say({" You Have Input Incomplete or Incorrect Data ", "Wait A Moment!"});

@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -53,12 +54,13 @@ struct BoltHolePattern {
 // Settles the step, end and span of the pattern the fields describe and lists every
 // hole. An equal start and end, or an end of 0 or less, means a full circle; a span
 // under 360 with more than one hole is an arc with a hole at each end, and a negative
-// span runs clockwise.
-BoltHolePattern Calc(const BoltHoleFields& fields);
+// span runs clockwise. The centre and radius are lengths in `unit` (a length typed with
+// its own unit is converted); the count and angles are plain numbers.
+BoltHolePattern Calc(const BoltHoleFields& fields, LengthUnit unit = LengthUnit::Inch);
 
 // What the fields show once left.
 // The radius: a trailing "D" or "d" marks a diameter, which is halved.
-std::string radiusFieldText(std::string_view text);
+std::string radiusFieldText(std::string_view text, LengthUnit unit = LengthUnit::Inch);
 // The hole count: the leading number rounded down, as a plain integer.
 std::string holeCountFieldText(std::string_view text);
 // The start angle: reformatted, not evaluated.
@@ -108,6 +110,11 @@ class BoltHoleCalculator {
 public:
     enum class Field { XCentre, YCentre, Radius, Holes, Start, End, Angle, Span };
 
+    // `unit`: the unit the centre and radius are in, the one the user works in.
+    explicit BoltHoleCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
+
     // A field was left: its leave rule, and the calculation that leaving it starts.
     // `angle` is the step between holes, read only when it is the field left.
     Reply leave(Field field, const BoltHoleFields& texts, std::string_view angle);
@@ -130,6 +137,7 @@ public:
     Report report(const BoltHoleFields& texts, std::string_view angle, std::string_view span) const;
 
 private:
+    LengthUnit unit_;
     BoltHolePattern pattern_;
     bool autoCalculate_ = false;
     std::string slugCaption_; // empty while the drill-out caption is hidden

@@ -43,7 +43,8 @@ QPoint outerPosition(QWidget* window) {
 
 } // namespace
 
-BoltHoleWindow::BoltHoleWindow(WindowContext context) : CalculatorWindow(context, "frmbolthole") {
+BoltHoleWindow::BoltHoleWindow(WindowContext context)
+    : CalculatorWindow(context, "frmbolthole"), calc_(context.services.lengthUnit()) {
     setWindowTitle("Bolt Holes");
     buildForm();
     setUpFields();
@@ -229,6 +230,7 @@ void BoltHoleWindow::fillGrid(const std::vector<BoltHole>& holes) {
 }
 
 void BoltHoleWindow::clear() {
+    calc_.useUnit(services().lengthUnit());
     showReply(calc_.clear());
 }
 

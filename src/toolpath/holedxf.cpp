@@ -90,7 +90,7 @@ void writeEntities(DL_Dxf& dxf, DL_WriterA& dw, const HoleDrawing& d) {
 
 } // namespace
 
-HoleDrawing holeDrawing(const DrilledPattern& pattern, double drill, ProgramUnit unit) {
+HoleDrawing holeDrawing(const DrilledPattern& pattern, double drill, LengthUnit unit) {
     return {pattern.centreX, pattern.centreY, pattern.radius, drill, pattern.points, unit};
 }
 
@@ -103,7 +103,7 @@ std::string holePatternDxf(const HoleDrawing& drawing) {
             return {};
         dxf.writeHeader(*dw);
         // The drawing's units: inches (1) or millimetres (4), imperial or metric.
-        const bool inch = drawing.unit == ProgramUnit::Inch;
+        const bool inch = drawing.unit == LengthUnit::Inch;
         dw->dxfString(9, "$INSUNITS");
         dw->dxfInt(70, inch ? 1 : 4);
         dw->dxfString(9, "$MEASUREMENT");

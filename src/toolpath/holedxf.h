@@ -19,11 +19,11 @@ struct HoleDrawing {
     double radius = 0; // the bolt circle's
     double drill = 0;  // each hole's diameter
     std::vector<HolePoint> holes;
-    ProgramUnit unit = ProgramUnit::Inch;
+    LengthUnit unit = LengthUnit::Inch;
 };
 
 // The drawing of a pattern with holes of the drill's diameter.
-HoleDrawing holeDrawing(const DrilledPattern& pattern, double drill, ProgramUnit unit);
+HoleDrawing holeDrawing(const DrilledPattern& pattern, double drill, LengthUnit unit);
 
 // The pattern as the text of a DXF drawing: the bolt circle and its centre lines on
 // kDxfPatternLayer, each hole a circle of the drill's diameter on kDxfHoleLayer, the

@@ -66,12 +66,12 @@ bool cycleTakesPeck(DrillCycle cycle) {
     return cycle != DrillCycle::Drill;
 }
 
-std::string programStart(ProgramUnit unit) {
-    return unit == ProgramUnit::Inch ? "G90 G17 G20" : "G90 G17 G21";
+std::string programStart(LengthUnit unit) {
+    return unit == LengthUnit::Inch ? "G90 G17 G20" : "G90 G17 G21";
 }
 
 DrillProgram drillingProgram(DrillCycle cycle, const DrillCycleFields& fields,
-                             const std::vector<HoleText>& holes, ProgramUnit unit) {
+                             const std::vector<HoleText>& holes, LengthUnit unit) {
     if (holes.empty())
         return {kNoHoles, {}};
     const auto depth = numberIn(fields.depth);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "toolpath/bolthole.h"
 
@@ -12,9 +13,6 @@ namespace qm {
 
 // The canned cycles a hole pattern is drilled with.
 enum class DrillCycle { Drill, Peck, ChipBreak };
-
-// The unit the program is written in: its start says G20 or G21.
-enum class ProgramUnit { Inch, Millimetre };
 
 // The code and caption of a cycle: "G81", "G81 Drill".
 const char* cycleCode(DrillCycle cycle);
@@ -59,13 +57,14 @@ struct DrillProgram {
     std::vector<std::string> lines;
 };
 
-// The start of a program in absolute co-ordinates on the XY plane, in `unit`.
-std::string programStart(ProgramUnit unit);
+// The start of a program in absolute co-ordinates on the XY plane, in `unit` (G20 for
+// inches, G21 for millimetres).
+std::string programStart(LengthUnit unit);
 
 // The block list that drills every hole with the cycle: the program start, the first
 // hole with the cycle's words, each further hole as its X and Y, then G80.
 DrillProgram drillingProgram(DrillCycle cycle, const DrillCycleFields& fields,
-                             const std::vector<HoleText>& holes, ProgramUnit unit);
+                             const std::vector<HoleText>& holes, LengthUnit unit);
 
 // The text of a block list: lines joined by CR LF, with one after the last when
 // `lastLineEnds` (a file), without it for the clipboard.
@@ -82,7 +81,7 @@ public:
         std::string drill;
     };
 
-    explicit NcCodeCalculator(ProgramUnit unit = ProgramUnit::Inch) : unit_(unit) {}
+    explicit NcCodeCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
 
     // The pattern of the bolt-hole grid; the program shown is emptied.
     Reply takePattern(DrilledPattern pattern);
@@ -98,13 +97,13 @@ public:
     Reply refuseDrawing(std::string_view drill) const;
 
     DrillCycle cycle() const { return cycle_; }
-    ProgramUnit unit() const { return unit_; }
+    LengthUnit unit() const { return unit_; }
     const DrilledPattern& pattern() const { return pattern_; }
     // The last program written; empty before one is or after the holes changed.
     const std::vector<std::string>& program() const { return program_; }
 
 private:
-    ProgramUnit unit_;
+    LengthUnit unit_;
     DrillCycle cycle_ = DrillCycle::Drill;
     DrilledPattern pattern_;
     std::vector<std::string> program_;

@@ -28,7 +28,8 @@ std::filesystem::path chosenPath(const QString& name) {
 
 } // namespace
 
-NcCodeWindow::NcCodeWindow(WindowContext context) : CalculatorWindow(context, "frmnccode") {
+NcCodeWindow::NcCodeWindow(WindowContext context)
+    : CalculatorWindow(context, "frmnccode"), calc_(context.services.lengthUnit()) {
     setWindowTitle(kNcTitle);
     const DrillCycle cycles[] = {DrillCycle::Drill, DrillCycle::Peck, DrillCycle::ChipBreak};
     auto* cycleBox = new QVBoxLayout;

@@ -134,6 +134,8 @@ Services::Button CalculatorWindow::apply(const Reply& reply) {
     each(reply.visible, [](QWidget* control, bool on) { control->setVisible(on); });
     if (reply.title)
         setWindowTitle(QString::fromStdString(*reply.title));
+    if (!reply.status.empty())
+        host().showStatus(QString::fromStdString(reply.status));
     Services::Button answer = Services::Button::Ok;
     if (reply.message)
         answer = services().message(QString::fromStdString(reply.message->text),

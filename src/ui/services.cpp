@@ -11,6 +11,18 @@ void Services::copyText(const QString& text) {
     clipboard->setText(text);
 }
 
+namespace {
+const QString kUnitsKey = "Units";
+}
+
+LengthUnit Services::lengthUnit() const {
+    return setting(kUnitsKey) == "mm" ? LengthUnit::Millimetre : LengthUnit::Inch;
+}
+
+void Services::setLengthUnit(LengthUnit unit) {
+    setSetting(kUnitsKey, unit == LengthUnit::Millimetre ? "mm" : "in");
+}
+
 QString Services::clipboardText() const {
     return QGuiApplication::clipboard()->text();
 }

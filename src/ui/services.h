@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lengthunit.h"
 #include "common/report.h"
 
 #include <QDateTime>
@@ -58,6 +59,11 @@ public:
     // Values kept from one session to the next, by key; an empty text when none is kept.
     virtual QString setting(const QString& key) const = 0;
     virtual void setSetting(const QString& key, const QString& value) = 0;
+
+    // The length unit the user works in (Edit > Units), kept as a setting; inches until
+    // millimetres are chosen.
+    LengthUnit lengthUnit() const;
+    void setLengthUnit(LengthUnit unit);
 
     // Asks where to save a file: `suggested` is the name offered, `filter` the file
     // types ("NC Programs (*.nc)"). An empty text when the user cancelled.

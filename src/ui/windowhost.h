@@ -23,6 +23,8 @@ public:
     virtual CalculatorWindow* showCalculator(const QString& /*name*/, const QString& /*command*/) {
         return nullptr;
     }
+    // Says something in the main window's status bar for a few seconds.
+    virtual void showStatus(const QString& /*text*/) {}
     // A calculator's close was accepted; it is still whole, its entries can be kept.
     virtual void windowClosing(CalculatorWindow& /*window*/) {}
 };

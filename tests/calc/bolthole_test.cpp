@@ -101,6 +101,40 @@ TEST(BoltHoleCalc, Patterns) {
     }
 }
 
+// The centre and radius are lengths in the unit the user works in, and may be typed in
+// another.
+TEST(BoltHoleCalc, LengthsInTheirUnits) {
+    const struct {
+        const char* name;
+        BoltHoleFields fields;
+        LengthUnit unit;
+        const char* firstX;
+        const char* firstY;
+    } cases[] = {
+        {"millimetres in inches",
+         {"25.4mm", "0", "2.54cm", "4", "0", "0"},
+         LengthUnit::Inch,
+         " 2.0000 ",
+         " 0.0000 "},
+        {"inches in millimetres",
+         {"1in", "0", "1\"", "4", "0", "0"},
+         LengthUnit::Millimetre,
+         " 50.8000 ",
+         " 0.0000 "},
+        {"a diameter in feet",
+         {"0", "0", "1ftD", "4", "0", "0"},
+         LengthUnit::Inch,
+         " 6.0000 ",
+         " 0.0000 "},
+    };
+    for (const auto& c : cases) {
+        const BoltHolePattern pattern = Calc(c.fields, c.unit);
+        ASSERT_EQ(pattern.holes.size(), 4u) << c.name;
+        EXPECT_EQ(pattern.holes[0].xText, c.firstX) << c.name;
+        EXPECT_EQ(pattern.holes[0].yText, c.firstY) << c.name;
+    }
+}
+
 TEST(BoltHoleCalc, HolesAboutTheCentre) {
     const BoltHolePattern pattern = Calc({"1", "-2", "2", "4", "0", "0"});
     ASSERT_EQ(pattern.holes.size(), 4u);

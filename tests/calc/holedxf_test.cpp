@@ -56,7 +56,7 @@ TEST_F(HoleDxf, EveryHoleReadsBackInItsPlace) {
     const DrilledPattern pattern = drilledPattern(Calc(fields), fields);
     ASSERT_EQ(pattern.points.size(), 6u);
     const std::filesystem::path file = folder_ / "pattern.dxf";
-    ASSERT_TRUE(writeHolePatternDxf(file, holeDrawing(pattern, 0.5, ProgramUnit::Inch)).ok);
+    ASSERT_TRUE(writeHolePatternDxf(file, holeDrawing(pattern, 0.5, LengthUnit::Inch)).ok);
 
     Reader reader;
     DL_Dxf dxf;
@@ -104,7 +104,7 @@ TEST_F(HoleDxf, AFailedSaveSaysSoAndLeavesWhatWasThere) {
     }
     const BoltHoleFields fields{"0", "0", "1", "3", "0", "0"};
     const WriteResult result = writeHolePatternDxf(
-        target, holeDrawing(drilledPattern(Calc(fields), fields), 0.25, ProgramUnit::Inch));
+        target, holeDrawing(drilledPattern(Calc(fields), fields), 0.25, LengthUnit::Inch));
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("pattern.dxf"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_directory(target));

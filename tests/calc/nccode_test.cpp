@@ -19,7 +19,7 @@ DrilledPattern threeHoles() {
 
 TEST(DrillingProgram, ThreeHolesDrilled) {
     const DrillProgram program = drillingProgram(DrillCycle::Drill, {"-0.5", "0.1", "10", ""},
-                                                 threeHoles().texts, ProgramUnit::Inch);
+                                                 threeHoles().texts, LengthUnit::Inch);
     ASSERT_EQ(program.refusal, nullptr);
     EXPECT_THAT(program.lines,
                 ElementsAre("G90 G17 G20", "G81 X1.0000 Y0.0000 Z-0.5000 R0.1000 F10.0",
@@ -30,14 +30,14 @@ TEST(DrillingProgram, PeckCyclesTakeQ) {
     struct Case {
         const char* what;
         DrillCycle cycle;
-        ProgramUnit unit;
+        LengthUnit unit;
         const char* start;
         const char* first;
     };
     const Case cases[] = {
-        {"peck in inches", DrillCycle::Peck, ProgramUnit::Inch, "G90 G17 G20",
+        {"peck in inches", DrillCycle::Peck, LengthUnit::Inch, "G90 G17 G20",
          "G83 X1.0000 Y0.0000 Z-1.2500 R0.1000 Q0.2500 F8.5"},
-        {"chip break in millimetres", DrillCycle::ChipBreak, ProgramUnit::Millimetre, "G90 G17 G21",
+        {"chip break in millimetres", DrillCycle::ChipBreak, LengthUnit::Millimetre, "G90 G17 G21",
          "G73 X1.0000 Y0.0000 Z-1.2500 R0.1000 Q0.2500 F8.5"},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,7 @@ TEST(DrillingProgram, Refusals) {
     };
     for (const Case& c : cases) {
         const auto holes = c.holes ? threeHoles().texts : std::vector<HoleText>{};
-        const DrillProgram program = drillingProgram(c.cycle, c.fields, holes, ProgramUnit::Inch);
+        const DrillProgram program = drillingProgram(c.cycle, c.fields, holes, LengthUnit::Inch);
         EXPECT_STREQ(program.refusal, c.refusal) << c.what;
         EXPECT_TRUE(program.lines.empty()) << c.what;
     }

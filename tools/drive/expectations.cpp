@@ -19,6 +19,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QStatusBar>
 
 namespace qm::drive {
 
@@ -140,6 +142,15 @@ Driver::Result Driver::expect(const Step& s) {
         return text == a.value(1)
                    ? Result{}
                    : Failure{got("file " + a.value(0), quoted(a.value(1)), quoted(text))};
+    }
+    if (what == "expect-status") {
+        const auto* main = qobject_cast<MainWindow*>(top_.data());
+        const QString status = main ? main->statusBar()->currentMessage() : QString();
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(a.value(0)).replace("\\*", ".*")));
+        return pattern.match(status).hasMatch()
+                   ? Result{}
+                   : Failure{got("status", quoted(a.value(0)), quoted(status))};
     }
     if (what == "expect-title") {
         const QString title = current_ ? current_->windowTitle() : QString();
