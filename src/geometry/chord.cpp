@@ -43,11 +43,11 @@ std::optional<double> centreAngle(double radius, double length) {
     return static_cast<float>(2 * a);
 }
 
-std::optional<ChordValues> solve(const ChordFields& fields) {
+std::optional<ChordValues> solve(const ChordFields& fields, LengthUnit unit) {
     ChordValues v;
-    const double r = fieldNumber(fields.radius);
-    const double l = fieldNumber(fields.length);
-    const double h = fieldNumber(fields.height);
+    const double r = fieldNumber(fields.radius, unit);
+    const double l = fieldNumber(fields.length, unit);
+    const double h = fieldNumber(fields.height, unit);
     const double theta = DegToRad(fieldNumber(fields.angle));
     bool angleCase = false;
     if (r > 0 && l > 0) {
@@ -86,22 +86,23 @@ ChordFields fieldsOf(const ChordSolution& s) {
     return {s.radius, s.length, s.height, s.angle};
 }
 
-bool given(const std::string& text) {
-    return fieldNumber(text) > 0;
+bool given(const std::string& text, LengthUnit unit) {
+    return fieldNumber(text, unit) > 0;
 }
 
 } // namespace
 
-std::string chordRadiusText(std::string_view text) {
+std::string chordRadiusText(std::string_view text, LengthUnit unit) {
     const std::string_view trimmed = trimBlanks(text);
     if (!trimmed.empty() && (trimmed.back() == 'D' || trimmed.back() == 'd'))
-        return applyPattern(fieldNumber(trimmed.substr(0, trimmed.size() - 1)) / 2, kCentrePattern);
-    return evaluatedText(trimmed);
+        return applyPattern(fieldNumber(trimmed.substr(0, trimmed.size() - 1), unit) / 2,
+                            kCentrePattern);
+    return evaluatedText(trimmed, unit);
 }
 
-ChordSolution solveChord(const ChordFields& fields) {
+ChordSolution solveChord(const ChordFields& fields, LengthUnit unit) {
     ChordSolution out;
-    const auto v = solve(fields);
+    const auto v = solve(fields, unit);
     if (!v) {
         out.failed = true;
         return out;
@@ -115,13 +116,13 @@ ChordSolution solveChord(const ChordFields& fields) {
     return out;
 }
 
-ChordOutcome solveAfterLength(const ChordFields& fields) {
-    if (!(given(fields.radius) && given(fields.length)))
+ChordOutcome solveAfterLength(const ChordFields& fields, LengthUnit unit) {
+    if (!(given(fields.radius, unit) && given(fields.length, unit)))
         return {};
-    return {true, solveChord(fields)};
+    return {true, solveChord(fields, unit)};
 }
 
-ChordOutcome solveAfterHeight(const ChordFields& fields) {
+ChordOutcome solveAfterHeight(const ChordFields& fields, LengthUnit unit) {
     using Pair = std::string ChordFields::*;
     const std::pair<Pair, Pair> runs[] = {
         {&ChordFields::radius, &ChordFields::height},
@@ -131,9 +132,9 @@ ChordOutcome solveAfterHeight(const ChordFields& fields) {
     ChordOutcome outcome;
     ChordFields current = fields;
     for (const auto& [first, second] : runs) {
-        if (!(given(current.*first) && given(current.*second)))
+        if (!(given(current.*first, unit) && given(current.*second, unit)))
             continue;
-        outcome = {true, solveChord(current)};
+        outcome = {true, solveChord(current, unit)};
         if (outcome.solution.failed)
             break;
         current = fieldsOf(outcome.solution);
@@ -141,8 +142,8 @@ ChordOutcome solveAfterHeight(const ChordFields& fields) {
     return outcome;
 }
 
-bool chordNeedsRadius(const ChordFields& fields) {
-    return !given(fields.radius);
+bool chordNeedsRadius(const ChordFields& fields, LengthUnit unit) {
+    return !given(fields.radius, unit);
 }
 
 Report chordReport(const ChordTexts& t) {
@@ -200,18 +201,30 @@ const char* nameOf(ChordCalculator::Field field) {
 Reply ChordCalculator::leave(Field field, const ChordFields& texts) {
     ChordFields now = texts;
     switch (field) {
-    case Field::Radius:
-        return Reply().text(nameOf(field), chordRadiusText(texts.radius));
+    case Field::Radius: {
+        const std::string_view typed = trimBlanks(texts.radius);
+        const bool diameter = !typed.empty() && (typed.back() == 'D' || typed.back() == 'd');
+        return Reply()
+            .statusOf(readField(diameter ? typed.substr(0, typed.size() - 1) : typed, unit_).reason)
+            .text(nameOf(field), chordRadiusText(texts.radius, unit_));
+    }
     case Field::Length:
-        now.length = evaluatedText(texts.length);
-        return Reply().text(nameOf(field), now.length).then(show(solveAfterLength(now)));
+        now.length = evaluatedText(texts.length, unit_);
+        return Reply()
+            .statusOf(readField(texts.length, unit_).reason)
+            .text(nameOf(field), now.length)
+            .then(show(solveAfterLength(now, unit_)));
     case Field::Height:
-        now.height = evaluatedText(texts.height);
-        return Reply().text(nameOf(field), now.height).then(show(solveAfterHeight(now)));
+        now.height = evaluatedText(texts.height, unit_);
+        return Reply()
+            .statusOf(readField(texts.height, unit_).reason)
+            .text(nameOf(field), now.height)
+            .then(show(solveAfterHeight(now, unit_)));
     case Field::Angle: {
         now.angle = evaluatedText(texts.angle);
-        Reply reply = Reply().text(nameOf(field), now.angle);
-        if (chordNeedsRadius(now))
+        Reply reply =
+            Reply().statusOf(readField(texts.angle).reason).text(nameOf(field), now.angle);
+        if (chordNeedsRadius(now, unit_))
             reply.say({"Must Have a Shaft Radius", "Wait a Minute"}).focusOn(nameOf(Field::Radius));
         return reply;
     }
@@ -222,7 +235,7 @@ Reply ChordCalculator::leave(Field field, const ChordFields& texts) {
 }
 
 Reply ChordCalculator::calculate(const ChordFields& texts) {
-    return show({true, solveChord(texts)});
+    return show({true, solveChord(texts, unit_)});
 }
 
 Reply ChordCalculator::show(const ChordOutcome& outcome) {

@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -43,21 +44,22 @@ struct ChordOutcome {
 
 // The radius field once left: a text ending in "D" is a diameter and becomes half its
 // leading number under kLengthPattern; anything else is evaluated.
-std::string chordRadiusText(std::string_view text);
+std::string chordRadiusText(std::string_view text, LengthUnit unit = LengthUnit::Inch);
 
 // The calculation from the radius and the first of length, height or angle that
-// applies, or from length and height together.
-ChordSolution solveChord(const ChordFields& fields);
+// applies, or from length and height together. Radius, length and height are lengths in
+// `unit`, the angle in degrees.
+ChordSolution solveChord(const ChordFields& fields, LengthUnit unit = LengthUnit::Inch);
 
 // Leaving the length field solves once radius and length are both given.
-ChordOutcome solveAfterLength(const ChordFields& fields);
+ChordOutcome solveAfterLength(const ChordFields& fields, LengthUnit unit = LengthUnit::Inch);
 
 // Leaving the height field tries radius and height, then radius and length, then
 // length and height, each on the fields as the previous run left them.
-ChordOutcome solveAfterHeight(const ChordFields& fields);
+ChordOutcome solveAfterHeight(const ChordFields& fields, LengthUnit unit = LengthUnit::Inch);
 
 // Leaving the angle field asks for a radius first when there is none.
-bool chordNeedsRadius(const ChordFields& fields);
+bool chordNeedsRadius(const ChordFields& fields, LengthUnit unit = LengthUnit::Inch);
 
 // The printed solution, from the texts as the window holds them.
 Report chordReport(const ChordTexts& texts);
@@ -68,6 +70,11 @@ Report chordReport(const ChordTexts& texts);
 class ChordCalculator {
 public:
     enum class Field { Radius, Length, Height, Angle, ArcLength };
+
+    // `unit`: the unit the lengths are in, the one the user works in.
+    explicit ChordCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
 
     // A field was left: its leave rule, and the calculation that leaving it starts.
     // Leaving the angle asks for a radius when there is none; its calculation follows
@@ -82,6 +89,7 @@ public:
 private:
     Reply show(const ChordOutcome& outcome);
 
+    LengthUnit unit_;
     std::string centreToChord_;
 };
 

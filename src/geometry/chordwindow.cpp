@@ -36,7 +36,8 @@ void placeLabel(QLabel* label, QWidget* box, double x, double y) {
 
 } // namespace
 
-ChordWindow::ChordWindow(WindowContext context) : CalculatorWindow(context, "frmchord") {
+ChordWindow::ChordWindow(WindowContext context)
+    : CalculatorWindow(context, "frmchord"), calc_(context.services.lengthUnit()) {
     setWindowTitle("Chords");
     buildFields();
     buildSketch();
@@ -126,7 +127,10 @@ void ChordWindow::connectFields() {
     });
     (new EntryField(arcLength_))->onLeave([] {});
     connect(print_, &QPushButton::clicked, this, &ChordWindow::print);
-    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        calc_.useUnit(services().lengthUnit());
+        showReply(calc_.clear());
+    });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
