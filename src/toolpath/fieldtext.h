@@ -1,16 +1,20 @@
 #pragma once
 
+#include "common/lengthunit.h"
+
 #include <string>
 #include <string_view>
 
 namespace qm {
 
 // Blanks around a field's text removed, then its display pattern applied when the
-// text is a number; any other text stays as it was typed.
-std::string trimmedPatternText(std::string_view text, std::string_view pattern);
+// text is a number; any other text stays as it was typed. A length typed with its own
+// unit ("25.4mm") is a number: its value in `unit` is shown.
+std::string trimmedPatternText(std::string_view text, std::string_view pattern,
+                               LengthUnit unit = LengthUnit::Inch);
 
-// The same, held in single precision.
-float singleValue(std::string_view text);
+// The length a field holds in `unit`, in single precision.
+float singleValue(std::string_view text, LengthUnit unit = LengthUnit::Inch);
 
 // Two lines of a label beside a drawing: `first` + x, a line break, `second` + y.
 std::string twoLineText(std::string_view first, std::string_view x, std::string_view second,

@@ -1,6 +1,7 @@
 #include "toolpath/threepoint.h"
 #include "common/reply.h"
 
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "toolpath/fieldtext.h"
 
@@ -36,10 +37,10 @@ Centre generalCentre(double x1, double y1, double x2, double y2, double x3, doub
 
 } // namespace
 
-ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields) {
+ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields, LengthUnit unit) {
     double v[6];
     for (size_t i = 0; i < fields.size(); ++i)
-        v[i] = singleValue(fields[i]);
+        v[i] = singleValue(fields[i], unit);
     const double x1 = v[0], y1 = v[1], x2 = v[2], y2 = v[3], x3 = v[4], y3 = v[5];
 
     ThreePointCircle result;
@@ -73,13 +74,13 @@ ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields) {
     return result;
 }
 
-std::string threePointBlock(const std::array<std::string, 6>& fields) {
-    const ThreePointCircle circle = circleThroughPoints(fields);
+std::string threePointBlock(const std::array<std::string, 6>& fields, LengthUnit unit) {
+    const ThreePointCircle circle = circleThroughPoints(fields, unit);
     if (circle.refusal)
         return {};
     double v[6];
     for (size_t i = 0; i < fields.size(); ++i)
-        v[i] = singleValue(fields[i]);
+        v[i] = singleValue(fields[i], unit);
     // The turn from the first chord to the second: positive is counter-clockwise.
     const double turn = (v[2] - v[0]) * (v[5] - v[3]) - (v[3] - v[1]) * (v[4] - v[2]);
     std::string block = turn > 0 ? "G03" : "G02";
@@ -132,8 +133,9 @@ Reply ThreePointCalculator::enter(int field) const {
 
 Reply ThreePointCalculator::leave(int field, const Fields& texts) const {
     Fields now = texts;
-    now[field] = trimmedPatternText(texts[field], kPointPattern);
+    now[field] = trimmedPatternText(texts[field], kPointPattern, unit_);
     Reply reply;
+    reply.statusOf(readField(texts[field], unit_).reason);
     reply.text(textField(field), now[field]).embolden(fieldCaption(field), false);
     if (field % 2 == 1 && field <= kThirdY) {
         reply.text(pictureLabel(field / 2), pointLabelText(now[field - 1], now[field]));
@@ -146,7 +148,7 @@ Reply ThreePointCalculator::leave(int field, const Fields& texts) const {
 Reply ThreePointCalculator::calculate(const Fields& texts) const {
     std::array<std::string, 6> points;
     std::copy_n(texts.begin(), points.size(), points.begin());
-    const ThreePointCircle circle = circleThroughPoints(points);
+    const ThreePointCircle circle = circleThroughPoints(points, unit_);
     Reply reply;
     if (circle.refusal) {
         // No circle: nothing of an earlier one stays beside these points.
@@ -169,7 +171,7 @@ Reply ThreePointCalculator::calculate(const Fields& texts) const {
 std::string ThreePointCalculator::block(const Fields& texts) const {
     std::array<std::string, 6> points;
     std::copy_n(texts.begin(), points.size(), points.begin());
-    return threePointBlock(points);
+    return threePointBlock(points, unit_);
 }
 
 Reply ThreePointCalculator::activate() const {

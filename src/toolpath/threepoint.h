@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -21,13 +22,15 @@ struct ThreePointCircle {
 };
 
 // The circle through the three points of fields 0 to 5 (1st X, 1st Y, ... 3rd Y).
-ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields);
+ThreePointCircle circleThroughPoints(const std::array<std::string, 6>& fields,
+                                     LengthUnit unit = LengthUnit::Inch);
 
 // The arc from the first point through the second to the third as one block: G02 when
 // the three points turn clockwise, G03 when they turn counter-clockwise, the end the
 // third point's field texts, I and J the centre less the first point. Empty when no
 // circle goes through the points.
-std::string threePointBlock(const std::array<std::string, 6>& fields);
+std::string threePointBlock(const std::array<std::string, 6>& fields,
+                            LengthUnit unit = LengthUnit::Inch);
 
 // The label beside a point on the illustration.
 std::string pointLabelText(std::string_view x, std::string_view y);
@@ -45,6 +48,11 @@ class ThreePointCalculator {
 public:
     using Fields = std::array<std::string, 9>;
 
+    // `unit`: the unit the points are in, the one the user works in.
+    explicit ThreePointCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
+
     // Field `field` was entered: its caption turns bold.
     Reply enter(int field) const;
     // Field `field` was left: its text in the point pattern, its caption plain, and a
@@ -57,6 +65,9 @@ public:
     Reply clear() const;
     // The part-program block of the arc through the points; empty when there is none.
     std::string block(const Fields& texts) const;
+
+private:
+    LengthUnit unit_;
 };
 
 } // namespace qm

@@ -37,7 +37,7 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
                makeButton(this, arrayName("Command1", kPrint), "&Print"),
                makeButton(this, arrayName("Command1", kClose), "Cl&ose"),
                makeButton(this, arrayName("Command1", kCopy), "Copy as NC Code")},
-      picture_(new PictureBox(this)) {
+      picture_(new PictureBox(this)), calc_(context.services.lengthUnit()) {
     setWindowTitle("3 Point Circle");
     setCloseKey(false);
     picture_->setObjectName("Picture1");
@@ -67,6 +67,7 @@ ThreePointWindow::ThreePointWindow(WindowContext context)
             [this] { apply(calc_.calculate(text_.texts<9>(0))); });
     connect(buttons_[kClear], &QPushButton::clicked, this, [this] {
         drawIllustration();
+        calc_.useUnit(services().lengthUnit());
         apply(calc_.clear());
     });
     connect(buttons_[kPrint], &QPushButton::clicked, this, &ThreePointWindow::print);
