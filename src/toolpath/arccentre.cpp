@@ -22,12 +22,13 @@ const char* arcModeCaption(ArcMode mode) {
     return "Find Radius";
 }
 
-ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields, bool longArc) {
-    const double startX = fieldNumber(fields[0]);
-    const double startY = fieldNumber(fields[1]);
-    const double dx = fieldNumber(fields[2]) - startX;
-    const double dy = fieldNumber(fields[3]) - startY;
-    const double radius = fieldNumber(fields[4]);
+ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields, bool longArc,
+                    LengthUnit unit) {
+    const double startX = fieldNumber(fields[0], unit);
+    const double startY = fieldNumber(fields[1], unit);
+    const double dx = fieldNumber(fields[2], unit) - startX;
+    const double dy = fieldNumber(fields[3], unit) - startY;
+    const double radius = fieldNumber(fields[4], unit);
 
     ArcCentre result;
     const double chord = std::hypot(dx, dy);
@@ -55,18 +56,18 @@ ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields, bool
     return result;
 }
 
-std::string radiusFromCentre(std::string_view i, std::string_view j) {
-    return applyPattern(std::hypot(fieldNumber(i), fieldNumber(j)), kArcResultPattern);
+std::string radiusFromCentre(std::string_view i, std::string_view j, LengthUnit unit) {
+    return applyPattern(std::hypot(fieldNumber(i, unit), fieldNumber(j, unit)), kArcResultPattern);
 }
 
-std::string arcFieldText(std::string_view text) {
-    return applyPattern(fieldNumber(text), kArcFieldPattern);
+std::string arcFieldText(std::string_view text, LengthUnit unit) {
+    return applyPattern(fieldNumber(text, unit), kArcFieldPattern);
 }
 
-std::string ArcEntries::leave(int field, std::string_view text) {
+std::string ArcEntries::leave(int field, std::string_view text, LengthUnit unit) {
     const auto at = static_cast<std::size_t>(field);
-    exact_[at] = standardText(fieldNumber(text));
-    shown_[at] = arcFieldText(text);
+    exact_[at] = standardText(fieldNumber(text, unit));
+    shown_[at] = arcFieldText(text, unit);
     return shown_[at];
 }
 
@@ -155,8 +156,8 @@ Reply ArcCentreCalculator::leave(int field, const Fields& texts) {
     Fields now = texts;
     // I and J stay as typed: in the "Find Radius" mode they are the entries.
     if (field <= kRadius) {
-        now[field] = entries_.leave(field, texts[field]);
-        reply.text(textField(field), now[field]);
+        now[field] = entries_.leave(field, texts[field], unit_);
+        reply.statusOf(readField(texts[field], unit_).reason).text(textField(field), now[field]);
     }
     reply.embolden(fieldCaption(field), false);
     // The start point goes to the label at the start of the sketched move, the end
@@ -205,8 +206,8 @@ Reply ArcCentreCalculator::resultsMarked(bool on) const {
 Reply ArcCentreCalculator::calculate(const Fields& texts) {
     if (mode_ == ArcMode::FindRadius)
         return Reply().text(textField(kRadius),
-                            radiusFromCentre(texts[kIDistance], texts[kJDistance]));
-    const ArcCentre centre = arcCentre(mode_, entries_.exact(pointTexts(texts)), longArc_);
+                            radiusFromCentre(texts[kIDistance], texts[kJDistance], unit_));
+    const ArcCentre centre = arcCentre(mode_, entries_.exact(pointTexts(texts)), longArc_, unit_);
     // A refused arc leaves no I and J behind to be printed or copied.
     found_ = centre.refusal == nullptr;
     Reply reply;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -30,13 +31,15 @@ struct ArcCentre {
 // start to end: fields X start, Y start, X end, Y end and radius as they stand. The
 // centre is that of the arc of at most 180 degrees in the mode's direction (right of
 // the travel for G02, left of it for G03), or with `longArc` that of the arc over 180.
-ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields, bool longArc = false);
+ArcCentre arcCentre(ArcMode mode, const std::array<std::string, 5>& fields, bool longArc = false,
+                    LengthUnit unit = LengthUnit::Inch);
 
 // The radius of an arc whose centre lies I and J from its start.
-std::string radiusFromCentre(std::string_view i, std::string_view j);
+std::string radiusFromCentre(std::string_view i, std::string_view j,
+                             LengthUnit unit = LengthUnit::Inch);
 
 // What a start, end or radius field shows once left: the number it holds, formatted.
-std::string arcFieldText(std::string_view text);
+std::string arcFieldText(std::string_view text, LengthUnit unit = LengthUnit::Inch);
 
 // The start, end and radius fields show their numbers to four places once left, but a
 // calculation must read what was typed: a radius of 5.00004 over a chord of 10 puts
@@ -45,7 +48,8 @@ class ArcEntries {
 public:
     // Field `field` (0 to 4) was left holding `text`: keeps its value whole and returns
     // what the field shows.
-    std::string leave(int field, std::string_view text);
+    // The entries are lengths in `unit`; one typed with its own unit is converted.
+    std::string leave(int field, std::string_view text, LengthUnit unit = LengthUnit::Inch);
     // The texts a calculation reads: a field still showing what it was left with reads
     // as the value typed; one changed since (or never left) as it shows.
     std::array<std::string, 5> exact(const std::array<std::string, 5>& shown) const;
@@ -77,6 +81,11 @@ Report arcCentreReport(ArcMode mode, bool longArc, const std::array<std::string,
 class ArcCentreCalculator {
 public:
     using Fields = std::array<std::string, 7>;
+
+    // `unit`: the unit the points and radius are in, the one the user works in.
+    explicit ArcCentreCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
 
     // Field `field` was entered: its caption turns bold.
     Reply enter(int field) const;
@@ -112,6 +121,7 @@ private:
     bool longArc_ = false;
     bool rWord_ = false;
     bool found_ = false; // I and J are shown for the entries
+    LengthUnit unit_;
     ArcEntries entries_;
     std::string upper_; // the label at the upper end of the sketched arc
     std::string right_; // the label at its right end

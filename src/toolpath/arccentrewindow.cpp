@@ -61,7 +61,7 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
                makeButton(this, arrayName("Command1", kClear), "&Clear"),
                makeButton(this, arrayName("Command1", kPrint), "&Print"),
                makeButton(this, arrayName("Command1", kCopy), "Copy Results as NC Code")},
-      picture_(new PictureBox(this)) {
+      picture_(new PictureBox(this)), calc_(context.services.lengthUnit()) {
     setWindowTitle("I & J Centres");
     setCloseKey(false);
     picture_->setObjectName("Picture1");
@@ -100,7 +100,10 @@ ArcCentreWindow::ArcCentreWindow(WindowContext context)
     connect(buttons_[kCalc], &QPushButton::clicked, this,
             [this] { showReply(calc_.calculate(text_.texts<7>(0))); });
     connect(buttons_[kClose], &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
-    connect(buttons_[kClear], &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
+    connect(buttons_[kClear], &QPushButton::clicked, this, [this] {
+        calc_.useUnit(services().lengthUnit());
+        showReply(calc_.clear());
+    });
     connect(buttons_[kPrint], &QPushButton::clicked, this, &ArcCentreWindow::print);
     connect(buttons_[kCopy], &QPushButton::clicked, this, &ArcCentreWindow::copyBlock);
     setFirstFocus(text_.field(0));
