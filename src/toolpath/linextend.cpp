@@ -1,6 +1,7 @@
 #include "toolpath/linextend.h"
 
 #include "common/angles.h"
+#include "common/entrytext.h"
 #include "common/numberformat.h"
 #include "toolpath/fieldtext.h"
 
@@ -19,12 +20,12 @@ std::string shown(double value) {
 
 } // namespace
 
-LineExtension extendLine(const std::array<std::string, 5>& fields) {
-    const float startX = singleValue(fields[0]);
-    const float startY = singleValue(fields[1]);
-    const float endX = singleValue(fields[2]);
-    const float endY = singleValue(fields[3]);
-    const float extension = singleValue(fields[4]);
+LineExtension extendLine(const std::array<std::string, 5>& fields, LengthUnit unit) {
+    const float startX = singleValue(fields[0], unit);
+    const float startY = singleValue(fields[1], unit);
+    const float endX = singleValue(fields[2], unit);
+    const float endY = singleValue(fields[3], unit);
+    const float extension = singleValue(fields[4], unit);
 
     // The points, the extension, the direction and the new end are held in single
     // precision; the arithmetic between them is double, so that a single's rounding
@@ -45,8 +46,9 @@ LineExtension extendLine(const std::array<std::string, 5>& fields) {
     return result;
 }
 
-OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, CutterSide side) {
-    const double radius = singleValue(cutterDia) / 2.0;
+OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, CutterSide side,
+                          LengthUnit unit) {
+    const double radius = singleValue(cutterDia, unit) / 2.0;
     const bool left = side == CutterSide::G41;
     const double angle = left ? held.theta + kQuarterTurn : held.theta - kQuarterTurn;
     const double across = radius * std::cos(angle);
@@ -110,7 +112,8 @@ std::string LineExtendCalculator::offsetLabel(int index) {
 
 Reply LineExtendCalculator::leave(int field, std::string_view text) const {
     Reply reply;
-    reply.text(textField(field), trimmedPatternText(text, kLinePattern));
+    reply.statusOf(readField(text, unit_).reason)
+        .text(textField(field), trimmedPatternText(text, kLinePattern, unit_));
     if (field == kCutterDia)
         for (const char* hint : kHints)
             reply.show(hint);
@@ -118,7 +121,7 @@ Reply LineExtendCalculator::leave(int field, std::string_view text) const {
 }
 
 Reply LineExtendCalculator::calculate(const Entries& entries) {
-    const LineExtension line = extendLine(entries);
+    const LineExtension line = extendLine(entries, unit_);
     if (!line.hasDirection)
         return Reply()
             .text(kAngle, "")
@@ -145,7 +148,7 @@ Reply LineExtendCalculator::keyTyped(std::string_view key, std::string_view cutt
     Reply reply = offsetLabelsEnabled(true);
     if (key == "+" || key == "-") {
         side_ = key == "+" ? CutterSide::G41 : CutterSide::G42;
-        const OffsetPoints points = offsetPoints(held_, cutterDia, *side_);
+        const OffsetPoints points = offsetPoints(held_, cutterDia, *side_, unit_);
         reply.enable(kCopy)
             .enable(kOffsetStart)
             .text(kOffsetStart, points.startCaption)

@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -33,7 +34,8 @@ struct LineExtension {
 
 // The line from start to end carried on by `extension` beyond its end. The texts are
 // the fields start X, start Y, end X, end Y and extension, as they stand.
-LineExtension extendLine(const std::array<std::string, 5>& fields);
+LineExtension extendLine(const std::array<std::string, 5>& fields,
+                         LengthUnit unit = LengthUnit::Inch);
 
 enum class CutterSide { G41, G42 };
 
@@ -43,7 +45,8 @@ struct OffsetPoints {
 };
 
 // The tool centre beside the start and the new end, left (G41) or right (G42) of travel.
-OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, CutterSide side);
+OffsetPoints offsetPoints(const HeldLine& held, std::string_view cutterDia, CutterSide side,
+                          LengthUnit unit = LengthUnit::Inch);
 
 // The cutter-compensated move to the offset end point: "G41 X… Y…" or "G42 X… Y…",
 // the numbers the fields' texts without blanks.
@@ -62,6 +65,11 @@ public:
     // The five entries a calculation reads: start X, start Y, end X, end Y, extension.
     using Entries = std::array<std::string, 5>;
     static constexpr int kFields = 12;
+
+    // `unit`: the unit the points and the cutter are in, the one the user works in.
+    explicit LineExtendCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
 
     // Field `field` was left holding `text`; leaving the cutter diameter offers the keys.
     Reply leave(int field, std::string_view text) const;
@@ -83,6 +91,7 @@ public:
     static std::string offsetLabel(int index);
 
 private:
+    LengthUnit unit_;
     HeldLine held_;
     std::optional<CutterSide> side_; // the offset shown, if any
 };

@@ -47,11 +47,14 @@ LineExtendWindow::LineExtendWindow(WindowContext context)
       clear_(makeButton(this, "cmdclear", "&Clear")),
       close_(makeButton(this, "cmdclose", "Cl&ose")),
       print_(makeButton(this, "cmdprint", "&Print")),
-      copy_(makeButton(this, "cmdcopy", "Copy as NC Code")) {
+      copy_(makeButton(this, "cmdcopy", "Copy as NC Code")), calc_(context.services.lengthUnit()) {
     setWindowTitle("Line Extended");
     buildLayout();
     setUpFields();
-    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        calc_.useUnit(services().lengthUnit());
+        showReply(calc_.clear());
+    });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     connect(print_, &QPushButton::clicked, this, &LineExtendWindow::print);
     connect(copy_, &QPushButton::clicked, this, [this] {
