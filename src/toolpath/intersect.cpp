@@ -45,12 +45,12 @@ Point along(Point from, double length, double angle) {
 
 } // namespace
 
-Intersection intersectLines(const std::array<std::string, 8>& fields) {
+Intersection intersectLines(const std::array<std::string, 8>& fields, LengthUnit unit) {
     TwoLines typed;
     float* const values[] = {&typed.x1, &typed.y1, &typed.x2, &typed.y2,
                              &typed.x3, &typed.y3, &typed.x4, &typed.y4};
     for (size_t i = 0; i < fields.size(); ++i)
-        *values[i] = singleValue(fields[i]);
+        *values[i] = singleValue(fields[i], unit);
 
     Intersection result;
     const TwoLines l = ordered(typed);
@@ -97,13 +97,13 @@ View drawingView(const Intersection& at) {
     return {at.xi - width / 2, -at.yi - height / 2, width, height};
 }
 
-Tangents tangentPoints(const Intersection& at, std::string_view cutterDia) {
+Tangents tangentPoints(const Intersection& at, std::string_view cutterDia, LengthUnit unit) {
     const TwoLines& l = at.lines;
     const double halfTurn = DegToRad(180);
     const double quarterTurn = DegToRad(90);
 
     Tangents t;
-    t.radius = singleValue(cutterDia) / 2;
+    t.radius = singleValue(cutterDia, unit) / 2;
     t.theta1 = std::atan(slope(l.x1, l.y1, l.x2, l.y2));
     t.a1 = t.theta1 + halfTurn;
     // Line 2's rise is taken over its X difference reversed.
@@ -214,7 +214,9 @@ void IntersectCalculator::begin() {
 Reply IntersectCalculator::leave(int field, std::string_view text) {
     begin();
     centred_.push_back(field);
-    return Reply().text(textField(field), trimmedPatternText(text, kInterceptPattern));
+    return Reply()
+        .statusOf(readField(text, unit_).reason)
+        .text(textField(field), trimmedPatternText(text, kInterceptPattern, unit_));
 }
 
 // The focus moving from `focus` to `to` leaves the field it was in, whose leave rule
@@ -223,7 +225,8 @@ void IntersectCalculator::moveFocus(Reply& reply, Fields& now, int& focus, int t
     if (focus == to)
         return;
     if (focus != kPicture) {
-        now[focus] = trimmedPatternText(now[focus], kInterceptPattern);
+        reply.statusOf(readField(now[focus], unit_).reason);
+        now[focus] = trimmedPatternText(now[focus], kInterceptPattern, unit_);
         reply.text(textField(focus), now[focus]);
         centred_.push_back(focus);
     }
@@ -239,7 +242,7 @@ Reply IntersectCalculator::enter(int field, const Fields& texts) {
     if (!now[kYEndL2].empty()) {
         reply = intersect(now, focus);
     } else {
-        now[field] = evaluatedText(now[field]);
+        now[field] = evaluatedText(now[field], unit_);
         reply.text(textField(field), now[field]);
         // On as Tab goes: the next field that is enabled, after the last the drawing.
         int next = field + 1;
@@ -247,7 +250,7 @@ Reply IntersectCalculator::enter(int field, const Fields& texts) {
             next = kLastField + 1;
         moveFocus(reply, now, focus, next > kLastField ? kPicture : next);
     }
-    if (fieldNumber(now[kCutterDia]) > 0)
+    if (fieldNumber(now[kCutterDia], unit_) > 0)
         reply.then(calcTangents(now, focus));
     return reply;
 }
@@ -255,7 +258,7 @@ Reply IntersectCalculator::enter(int field, const Fields& texts) {
 Reply IntersectCalculator::intersect(Fields& now, int& focus) {
     std::array<std::string, 8> lines;
     std::copy_n(now.begin(), lines.size(), lines.begin());
-    at_ = intersectLines(lines);
+    at_ = intersectLines(lines, unit_);
     hasTangents_ = false; // corners of other lines are no use
     if (at_.refusal) {
         Reply reply = clear();
@@ -280,7 +283,7 @@ Reply IntersectCalculator::intersect(Fields& now, int& focus) {
 }
 
 Reply IntersectCalculator::calcTangents(Fields& now, int& focus) {
-    tangents_ = tangentPoints(at_, now[kCutterDia]);
+    tangents_ = tangentPoints(at_, now[kCutterDia], unit_);
     hasTangents_ = true;
     now[kAngleL1] = tangents_.angle1;
     now[kAngleL1 + 1] = tangents_.angle2;

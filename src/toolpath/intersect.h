@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -34,7 +35,8 @@ struct Intersection {
 };
 
 // Where the two lines of fields 0 to 7 (as they stand) cross.
-Intersection intersectLines(const std::array<std::string, 8>& fields);
+Intersection intersectLines(const std::array<std::string, 8>& fields,
+                            LengthUnit unit = LengthUnit::Inch);
 
 // The user scale of the drawing, centred on the intersection; points are plotted at
 // (x, -y) so that Y points up.
@@ -67,7 +69,8 @@ struct Tangents {
 };
 
 // The cutter of diameter `cutterDia` in each corner of the intersection.
-Tangents tangentPoints(const Intersection& at, std::string_view cutterDia);
+Tangents tangentPoints(const Intersection& at, std::string_view cutterDia,
+                       LengthUnit unit = LengthUnit::Inch);
 
 // A corner placed about `origin`, in the same axes as the corner's angles.
 CornerPoints cornerPoints(const Corner& corner, double radius, Point origin);
@@ -91,6 +94,11 @@ class IntersectCalculator {
 public:
     using Fields = std::array<std::string, 19>;
     static constexpr int kFields = 19;
+
+    // `unit`: the unit the lines and the cutter are in, the one the user works in.
+    explicit IntersectCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
 
     // What the last act asks of the drawing.
     enum class Drawing { Keep, Clear, Lines, Corner };
@@ -127,6 +135,7 @@ private:
     Reply calcTangents(Fields& now, int& focus);
     void begin();
 
+    LengthUnit unit_;
     Intersection at_;
     Tangents tangents_;
     bool hasTangents_ = false;

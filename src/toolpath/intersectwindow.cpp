@@ -28,7 +28,7 @@ IntersectWindow::IntersectWindow(WindowContext context)
       spaceBarHint_(makeLabel(this, "Label2", " Press The SpaceBar ")),
       print_(makeButton(this, "cmdprint", "&Print")),
       clear_(makeButton(this, "cmdclear", "&Clear")),
-      close_(makeButton(this, "cmdclose", "Cl&ose")) {
+      close_(makeButton(this, "cmdclose", "Cl&ose")), calc_(context.services.lengthUnit()) {
     setWindowTitle("Two Lines Intersect");
     picture_->setObjectName("Picture1");
     picture_->setFocusPolicy(Qt::StrongFocus);
@@ -38,7 +38,10 @@ IntersectWindow::IntersectWindow(WindowContext context)
     buildLayout();
     setUpFields();
     connect(print_, &QPushButton::clicked, this, &IntersectWindow::print);
-    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        calc_.useUnit(services().lengthUnit());
+        showReply(calc_.clear());
+    });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     setFirstFocus(text_.field(0));
     showReply(calc_.reset());
