@@ -95,9 +95,12 @@ Reply PolygonCalculator::enter(Field field) const {
 
 Reply PolygonCalculator::leave(Field field, const PolygonFields& texts) {
     const int index = static_cast<int>(field);
-    const std::string evaluated = evaluatedText(textOf(texts, field));
+    // The sides are a count; the rest are sizes, which may be typed in another unit.
+    const LengthUnit unit = field == Field::Sides ? LengthUnit::None : unit_;
+    const std::string evaluated = evaluatedText(textOf(texts, field), unit);
     Reply reply;
-    reply.embolden(kCaptionNames[index], false);
+    reply.statusOf(readField(textOf(texts, field), unit).reason)
+        .embolden(kCaptionNames[index], false);
     switch (field) {
     case Field::Sides:
         return reply.text(kFieldNames[index], polygonSidesText(evaluated));

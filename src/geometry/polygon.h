@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lengthunit.h"
 #include "common/numberformat.h"
 #include "common/reply.h"
 
@@ -53,6 +54,11 @@ class PolygonCalculator {
 public:
     enum class Field { Sides, Flats, Diameter, Side };
 
+    // `unit`: the unit the sizes are in, the one the user works in.
+    explicit PolygonCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
+
     // A field was entered: its caption turns bold while it has the focus.
     Reply enter(Field field) const;
     // A field was left: its text evaluated; the number of sides is cut to a whole
@@ -68,6 +74,7 @@ public:
 private:
     Reply calculate(const std::string& sides, const std::string& flats);
 
+    LengthUnit unit_;
     PolygonSolution solution_;
 };
 

@@ -15,7 +15,8 @@
 
 namespace qm {
 
-PolygonWindow::PolygonWindow(WindowContext context) : CalculatorWindow(context, "frmPolygon") {
+PolygonWindow::PolygonWindow(WindowContext context)
+    : CalculatorWindow(context, "frmPolygon"), calc_(context.services.lengthUnit()) {
     setWindowTitle("Bar Dia For N Sided Regular Polygon");
     setCloseKey(false);
     const char* captions[] = {"Number of Sides",
@@ -50,7 +51,10 @@ PolygonWindow::PolygonWindow(WindowContext context) : CalculatorWindow(context, 
 
     for (int i = 0; i < 4; ++i)
         connectField(i);
-    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        calc_.useUnit(services().lengthUnit());
+        showReply(calc_.clear());
+    });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
     setFirstFocus(fields_[0]);
 }
