@@ -383,7 +383,7 @@ TriangleMode triangleModeFor(std::string_view command) {
     return command == "mnutrigobliqe" ? TriangleMode::Oblique : TriangleMode::RightAngle;
 }
 
-TrianglesCalculator::TrianglesCalculator() {
+TrianglesCalculator::TrianglesCalculator(LengthUnit unit) : unit_(unit) {
     std::copy(std::begin(kFirstLabels), std::end(kFirstLabels), labels_.begin());
 }
 
@@ -419,6 +419,10 @@ Reply TrianglesCalculator::leave(Field field, const TriangleFields& texts, bool 
     const int slot = slotOf(field);
     Reply reply;
     reply.color(kLabelNames[slot], kReplyBlack);
+    // The sides are lengths, which may be typed in another unit; the angles are not.
+    const bool side = field == Field::SideA || field == Field::SideB || field == Field::SideC;
+    const LengthUnit unit = side ? unit_ : LengthUnit::None;
+    reply.statusOf(readField(texts.*kFieldTexts[slot], unit).reason);
     if (field == Field::AngleC) {
         TriangleFields now = texts;
         now.angleC = leftFieldText(texts.angleC, true, kTrianglePattern);
@@ -429,7 +433,7 @@ Reply TrianglesCalculator::leave(Field field, const TriangleFields& texts, bool 
     }
     const std::string& text = texts.*kFieldTexts[slot];
     if (!text.empty()) {
-        labels_[slot] = leftFieldText(text, true, kTrianglePattern);
+        labels_[slot] = leftFieldText(text, true, kTrianglePattern, unit);
         reply.text(kFieldNames[slot], labels_[slot]).text(kLabelNames[slot], labels_[slot]);
     }
     if (field == Field::SideC)

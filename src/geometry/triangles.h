@@ -2,6 +2,7 @@
 
 #include "common/numberformat.h"
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -94,7 +95,10 @@ class TrianglesCalculator {
 public:
     enum class Field { SideA, SideB, SideC, AngleA, AngleB, AngleC };
 
-    TrianglesCalculator();
+    // `unit`: the unit the sides are in, the one the user works in.
+    explicit TrianglesCalculator(LengthUnit unit = LengthUnit::Inch);
+    // The unit the user works in now, taken on a Clear.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
 
     // The window's first caption and the sketch labels' first texts.
     Reply start() const;
@@ -125,6 +129,7 @@ private:
     Reply calculate(const TriangleFields& texts, bool dms);
     TriangleTexts withLabels(const TriangleFields& texts) const;
 
+    LengthUnit unit_;
     TriangleMode mode_ = TriangleMode::RightAngle;
     std::array<std::string, 6> labels_;
     SineBar bar_;

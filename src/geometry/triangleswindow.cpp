@@ -98,7 +98,8 @@ const TriangleLayout kOblique{true,
 } // namespace
 
 TrianglesWindow::TrianglesWindow(WindowContext context)
-    : CalculatorWindow(context, "frmtriangles"), scale_(fontScale(this)) {
+    : CalculatorWindow(context, "frmtriangles"), scale_(fontScale(this)),
+      calc_(context.services.lengthUnit()) {
     buildSketch();
     buildFields();
     buildButtons();
@@ -176,7 +177,10 @@ void TrianglesWindow::buildButtons() {
     connect(sine_, &QPushButton::clicked, this,
             [this] { showReply(calc_.sineBar(textOf(fields_[AngleC]))); });
     connect(print_, &QPushButton::clicked, this, &TrianglesWindow::print);
-    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        calc_.useUnit(services().lengthUnit());
+        showReply(calc_.clear());
+    });
     connect(close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
