@@ -218,6 +218,8 @@ BinaryOperator binaryOperator(Tok kind) {
 }
 
 constexpr int kUnaryMinusLevel = 11;
+// The level of "*" and "/": a length unit closes a term of that level.
+constexpr int kTermLevel = 10;
 constexpr int kNotOperandLevel = 6;
 
 // ---- Faults ---------------------------------------------------------------------------
@@ -798,7 +800,15 @@ private:
         }
         ++depth_;
         double value = parsePrimary();
+        bool unitTaken = false;
         while (!failed_) {
+            // A unit belongs to the product or quotient before it, so that "3/8in" is
+            // three eighths of an inch, as a machinist means it; one unit to a term.
+            if (level <= kTermLevel && !unitTaken && lengthUnitHere()) {
+                value = takeLengthUnit(value);
+                unitTaken = true;
+                continue;
+            }
             const BinaryOperator binary = binaryOperator(token_.kind);
             if (binary.level == 0 || binary.level < level)
                 break;
@@ -817,12 +827,12 @@ private:
         case Tok::Number: {
             const Outcome number = numberValue(token_.text);
             nextToken();
-            return withLengthUnit(take(number, {}));
+            return take(number, {});
         }
         case Tok::MixedNumber: {
             const Outcome number = mixedValue(token_.text);
             nextToken();
-            return withLengthUnit(take(number, {}));
+            return take(number, {});
         }
         case Tok::Minus:
             nextToken();
@@ -849,15 +859,16 @@ private:
         }
     }
 
-    // A number just read, converted from the unit written after it, if any, into the
-    // field's unit.
-    double withLengthUnit(double value) {
-        const bool word = token_.kind == Tok::Name;
-        if (!word && token_.kind != Tok::Other)
-            return value;
+    // Whether the token is a length unit.
+    bool lengthUnitHere() const {
+        return (token_.kind == Tok::Name || token_.kind == Tok::Other) &&
+               findLengthUnit(token_.text) != nullptr;
+    }
+
+    // The value of the term before a length unit, converted from that unit into the
+    // field's.
+    double takeLengthUnit(double value) {
         const LengthUnitName* unit = findLengthUnit(token_.text);
-        if (unit == nullptr)
-            return value;
         if (unit_ == LengthUnit::None) {
             const std::string_view name = token_.text;
             failWith(

@@ -13,7 +13,9 @@ namespace qm {
 namespace {
 
 // The fixed diametral allowance between the ring of holes and the finished size.
-constexpr float kAllowance = 0.025f;
+float allowance(LengthUnit unit) {
+    return unit == LengthUnit::Millimetre ? 0.025f * 25.4f : 0.025f;
+}
 
 // The value of an entry, or 0 when the entry is no number.
 float entryValue(std::string_view text) {
@@ -36,8 +38,9 @@ int drillsOnRing(float reduced, float d) {
 
 } // namespace
 
-SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiameter) {
-    const float reduced = entryValue(holeDiameter) - kAllowance;
+SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiameter,
+                      LengthUnit unit) {
+    const float reduced = entryValue(holeDiameter) - allowance(unit);
     const float d = entryValue(drillDiameter);
     const int n = drillsOnRing(reduced, d);
     const float pitch = static_cast<float>(static_cast<double>(static_cast<float>(n) * d) / kPi);
@@ -47,8 +50,9 @@ SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiame
     ring.holes = std::to_string(n);
     ring.start = applyPattern(0.0, kBoltAnglePattern);
     ring.end = applyPattern(360.0, kBoltAnglePattern);
-    ring.caption = " Slug Dia = " + applyPattern(reduced + kAllowance, kBoltCoordinatePattern) +
-                   " - Drill = " + standardTextSingle(d);
+    ring.caption =
+        " Slug Dia = " + applyPattern(reduced + allowance(unit), kBoltCoordinatePattern) +
+        " - Drill = " + standardTextSingle(d);
     return ring;
 }
 
@@ -69,7 +73,10 @@ Reply DrillSlugCalculator::enter(Field field) const {
 }
 
 Reply DrillSlugCalculator::leave(Field field, std::string_view text) const {
-    return Reply().text(fieldName(field), evaluatedText(text)).embolden(captionName(field), false);
+    return Reply()
+        .statusOf(readField(text, unit_).reason)
+        .text(fieldName(field), evaluatedText(text, unit_))
+        .embolden(captionName(field), false);
 }
 
 std::optional<SlugRing> DrillSlugCalculator::ringOnLeavingDrill(std::string_view hole,
@@ -84,7 +91,7 @@ std::optional<SlugRing> DrillSlugCalculator::ok(std::string_view hole, std::stri
     if (done_)
         return std::nullopt;
     done_ = true;
-    return drillOutSlug(hole, drill);
+    return drillOutSlug(hole, drill, unit_);
 }
 
 } // namespace qm

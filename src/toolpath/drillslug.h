@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lengthunit.h"
+
 #include "common/reply.h"
 
 #include <optional>
@@ -19,15 +21,20 @@ struct SlugRing {
 };
 
 // Lays out the ring for a finished hole diameter and a drill diameter, both in
-// single precision. The ring stays 0.0125 inside the finished size on every side.
-// With no drill, or a drill that leaves no room for a ring, the ring has no holes.
-SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiameter);
+// single precision, in `unit`. The ring stays 0.0125 inch (0.3175 mm) inside the
+// finished size on every side. With no drill, or a drill that leaves no room for a
+// ring, the ring has no holes.
+SlugRing drillOutSlug(std::string_view holeDiameter, std::string_view drillDiameter,
+                      LengthUnit unit = LengthUnit::Inch);
 
 // The drill-out dialog behind its window. It hands the ring over once: after that, or
 // once the dialog is closing, nothing more is laid out.
 class DrillSlugCalculator {
 public:
     enum class Field { Hole, Drill };
+
+    // `unit`: the unit the diameters are in, the one the user works in.
+    explicit DrillSlugCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
 
     // A field was entered: its caption turns bold.
     Reply enter(Field field) const;
@@ -43,6 +50,7 @@ public:
     void closing() { done_ = true; }
 
 private:
+    LengthUnit unit_;
     bool done_ = false;
 };
 

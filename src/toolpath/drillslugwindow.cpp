@@ -16,7 +16,7 @@
 namespace qm {
 
 DrillSlugWindow::DrillSlugWindow(WindowContext context)
-    : CalculatorWindow(context, "frmdrillslug") {
+    : CalculatorWindow(context, "frmdrillslug"), calc_(context.services.lengthUnit()) {
     setWindowTitle("Drill Out Centre");
     const char* captions[] = {"Enter Final Dia of Hole :", "Enter Drill Dia : "};
     auto* form = new QGridLayout(this);

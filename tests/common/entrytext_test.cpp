@@ -125,6 +125,12 @@ TEST(ReadField, LengthsTypedWithTheirUnit) {
         {"capitals", "10MM", LengthUnit::Millimetre, 10, true},
         {"mixed number", "1 1/2in", LengthUnit::Millimetre, 38.1, true},
         {"in arithmetic", "2*3in-1/2in", LengthUnit::Inch, 5.5, true},
+        // A unit belongs to the product or quotient before it: three eighths of an inch.
+        {"a fraction of an inch", "3/8in", LengthUnit::Millimetre, 9.525, true},
+        {"half an inch in inches", "1/2in", LengthUnit::Inch, 0.5, true},
+        {"a bracket", "(1+2)in", LengthUnit::Millimetre, 76.2, true},
+        {"negative", "-3in", LengthUnit::Millimetre, -76.2, true},
+        {"after a power", "2^3mm", LengthUnit::Millimetre, 8, true},
         {"a bare number is the field's", "12", LengthUnit::Millimetre, 12, true},
         {"unit on a field of no length", "25mm", LengthUnit::None, 25, false},
         {"unknown unit", "3yd", LengthUnit::Inch, 3, false},
