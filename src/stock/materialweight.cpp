@@ -116,8 +116,13 @@ std::string wallProblem(BarShape shape, const Dimensions& dims) {
     return {};
 }
 
+double gramsPerCubicCentimetre(double poundsPerCubicInch) {
+    // 453.59237 g to the pound over 16.387064 cm3 to the cubic inch.
+    return poundsPerCubicInch * (453.59237 / 16.387064);
+}
+
 WeightResult calcWeight(BarShape shape, const WeightFields& fields,
-                        std::optional<std::string_view> densityText) {
+                        std::optional<std::string_view> densityText, LengthUnit unit) {
     WeightResult result;
     result.fields = fields;
     if (!densityText)
@@ -126,21 +131,26 @@ WeightResult calcWeight(BarShape shape, const WeightFields& fields,
 
     Dimensions dims{};
     for (const ShapeInput& input : shapeInputs(shape))
-        dims[input.field] = toSingle(fieldNumber(fields[input.field]));
+        dims[input.field] = toSingle(fieldNumber(fields[input.field], unit));
     result.message = wallProblem(shape, dims);
     if (!result.message.empty())
         return result;
 
-    const float volume = barVolume(shape, dims);
-    const float weight = toSingle(fieldNumber(*densityText) * volume);
+    const bool metric = unit == LengthUnit::Millimetre;
+    // Millimetres: cubic millimetres to cubic centimetres, grams to kilograms.
+    const float volume =
+        metric ? toSingle(barVolume(shape, dims) / 1000.0) : barVolume(shape, dims);
+    const double density = metric ? gramsPerCubicCentimetre(fieldNumber(*densityText)) / 1000.0
+                                  : fieldNumber(*densityText);
+    const float weight = toSingle(density * volume);
     const auto cost = Money::fromDouble(weight * fieldNumber(fields[kPriceField]));
     // Sizes beyond any real bar: no numbers rather than overflowed ones.
     if (!std::isfinite(volume) || !std::isfinite(weight) || !cost)
         return result;
 
     result.volumeValue = volume;
-    result.weight = applyPattern(weight, " ##,##0.000") + " lbs ";
-    result.volume = applyPattern(volume, kRatePattern) + " cu.ins ";
+    result.weight = applyPattern(weight, " ##,##0.000") + (metric ? " kg " : " lbs ");
+    result.volume = applyPattern(volume, kRatePattern) + (metric ? " cu.cm " : " cu.ins ");
     for (int i = 0; i < kDimensionFields; ++i)
         result.fields[i] = applyPattern(std::string_view(fields[i]), " ##,##0.000 ");
     result.fields[kPriceField] = applyPattern(std::string_view(fields[kPriceField]), " $##0.00 ");
@@ -155,11 +165,20 @@ Reply BarWeightCalculator::start(std::vector<Material> materials) {
     names.reserve(materials_.size());
     for (const Material& material : materials_)
         names.push_back(material.name);
-    return Reply()
+    return priceCaption()
         .list("Combo2", shapeNames())
         .choose("Combo2", static_cast<int>(shape_))
         .list("Combo1", std::move(names))
         .choose("Combo1", materials_.empty() ? -1 : 0);
+}
+
+LengthUnit BarWeightCalculator::fieldUnit(int field) const {
+    return field < kDimensionFields ? unit_ : LengthUnit::None;
+}
+
+Reply BarWeightCalculator::priceCaption() const {
+    return Reply().text(indexedControl("Label1", kPriceField),
+                        unit_ == LengthUnit::Millimetre ? "Cost/kg : " : "Cost/lb : ");
 }
 
 Reply BarWeightCalculator::enter(int field) const {
@@ -168,9 +187,15 @@ Reply BarWeightCalculator::enter(int field) const {
 
 Reply BarWeightCalculator::leave(int field, const WeightFields& texts, int material,
                                  int shape) const {
-    Reply reply = Reply().embolden(indexedControl("Label1", field), false);
+    WeightFields now = texts;
+    const auto at = static_cast<std::size_t>(field);
+    now[at] = evaluatedText(texts[at], fieldUnit(field));
+    Reply reply = Reply()
+                      .statusOf(readField(texts[at], fieldUnit(field)).reason)
+                      .text(indexedControl("Text1", field), now[at])
+                      .embolden(indexedControl("Label1", field), false);
     if (field == kPriceField)
-        reply.then(calculate(texts, material, shape));
+        reply.then(calculate(now, material, shape));
     return reply;
 }
 
@@ -190,7 +215,7 @@ Reply BarWeightCalculator::calculate(const WeightFields& texts, int material, in
     std::optional<std::string_view> density;
     if (material >= 0 && material < static_cast<int>(materials_.size()))
         density = materials_[static_cast<std::size_t>(material)].density;
-    const WeightResult result = calcWeight(shapeAt(shape), texts, density);
+    const WeightResult result = calcWeight(shapeAt(shape), texts, density, unit_);
     Reply reply;
     if (!result.ran)
         return reply;
@@ -206,7 +231,7 @@ Reply BarWeightCalculator::calculate(const WeightFields& texts, int material, in
 }
 
 Reply BarWeightCalculator::clear() const {
-    Reply reply;
+    Reply reply = priceCaption();
     for (int i = 0; i < kDimensionFields + 1; ++i)
         reply.text(indexedControl("Text1", i), "");
     return reply.text("Label2(0)", kBlankResult)

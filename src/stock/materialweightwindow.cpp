@@ -29,8 +29,8 @@ constexpr int kFirstResultRow = kFirstFieldRow + 5;
 } // namespace
 
 MaterialWeightWindow::MaterialWeightWindow(WindowContext context)
-    : CalculatorWindow(context, "frmMaterialwait"), materials_(new QComboBox(this)),
-      shapes_(new QComboBox(this)) {
+    : CalculatorWindow(context, "frmMaterialwait"), calc_(context.services.lengthUnit()),
+      materials_(new QComboBox(this)), shapes_(new QComboBox(this)) {
     setWindowTitle("Weight of Bar(s)");
     setCloseKey(false);
     materials_->setObjectName("Combo1");
@@ -51,9 +51,8 @@ void MaterialWeightWindow::buildFields() {
         grid->addWidget(captions_[i], kFirstFieldRow + i, 0);
         grid->addWidget(fields_[i], kFirstFieldRow + i, 1);
         auto* field = new EntryField(fields_[i], captions_[i]);
-        field->evaluated();
         field->afterEnter([this, i] { apply(calc_.enter(i)); });
-        field->afterLeave([this, i] {
+        field->onLeave([this, i] {
             apply(calc_.leave(i, texts(), materials_->currentIndex(), shapes_->currentIndex()));
         });
     }
@@ -73,7 +72,10 @@ void MaterialWeightWindow::buildFields() {
     buttons->addWidget(clear);
     buttons->addWidget(close);
     grid->addLayout(buttons, kFirstResultRow + 3, 0, 1, 3);
-    connect(clear, &QPushButton::clicked, this, [this] { apply(calc_.clear()); });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        calc_.useUnit(services().lengthUnit());
+        apply(calc_.clear());
+    });
     connect(close, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 

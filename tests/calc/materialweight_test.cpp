@@ -229,5 +229,18 @@ TEST(FieldNumber, GroupedNumbersReadWhole) {
         EXPECT_DOUBLE_EQ(fieldNumber(text), value) << text;
 }
 
+// In millimetres a bar weighs in kilograms by its volume in cubic centimetres; the
+// table's pounds per cubic inch are 27.6799 times as many grams per cubic centimetre.
+TEST(CalcWeight, MillimetresWeighInKilograms) {
+    EXPECT_NEAR(gramsPerCubicCentimetre(1), 27.6799, 1e-4);
+    const WeightResult inches = calcWeight(BarShape::Round, {"2", "12", "", "", "1"}, "0.2833");
+    const WeightResult mm = calcWeight(BarShape::Round, {"50.8", "304.8", "", "", "1"}, "0.2833",
+                                       LengthUnit::Millimetre);
+    EXPECT_EQ(inches.weight, " 10.680 lbs ");
+    EXPECT_EQ(mm.weight, " 4.844 kg ");
+    EXPECT_EQ(mm.volume, " 617.78  cu.cm ");
+    EXPECT_EQ(mm.cost, " $4.84 ");
+}
+
 } // namespace
 } // namespace qm
