@@ -295,26 +295,80 @@ std::vector<std::string> listedBlocks(const BlockStack& stack) {
         add(stack.b2);
     if (stack.b3 / 10000 > 0)
         add(stack.b3);
-    // The whole-inch part may be a rounding residue, well under a block.
-    if (stack.b4 / 10000 >= 0.1)
-        add(stack.b4);
+    // The whole-inch part may be a rounding residue, well under a block. The set has
+    // one each of the 1, 2, 3 and 4 inch blocks, which a 10 inch bar may all need.
+    if (stack.b4 / 10000 >= 0.1) {
+        double inches = std::nearbyint(stack.b4 / 10000);
+        for (const double block : {4.0, 3.0, 2.0, 1.0})
+            if (inches >= block)
+                add(block * 10000), inches -= block;
+    }
     return entries;
 }
 
-SineBar sineBar(std::string_view angleCText) {
+MetricStack selectMetricBlocks(double micrometres) {
+    // The set steps by 5 µm (the 1.005 block); a height between is rounded to it.
+    double r = std::nearbyint(micrometres / 5) * 5;
+    MetricStack stack;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::vector<double> blocks;
+        double left = r;
+        if (std::fmod(left, 10) != 0) // the third decimal: 1.005
+            blocks.push_back(1005), left -= 1005;
+        if (const double hundredths = std::fmod(left, 500); hundredths != 0) // 1.01 to 1.49
+            blocks.push_back(1000 + hundredths), left -= 1000 + hundredths;
+        if (const double halves = std::fmod(left, 25000); halves > 0) // 0.5 to 24.5
+            blocks.push_back(halves), left -= halves;
+        // What is left is whole 25s, from the 25, 50, 75 and 100 mm blocks.
+        for (const double big : {100000.0, 75000.0, 50000.0, 25000.0})
+            if (left >= big)
+                blocks.push_back(big), left -= big;
+        if (left == 0) {
+            std::sort(blocks.begin(), blocks.end());
+            stack.blocks = std::move(blocks);
+            return stack;
+        }
+        // Too low for the set, or beyond its big blocks: a 5 mm riser under the stack
+        // makes a low height reachable; a height the set cannot reach has no stack.
+        r += 5000;
+        stack.riser = true;
+    }
+    return {};
+}
+
+const std::vector<SineBarSize>& sineBarSizes(LengthUnit unit) {
+    static const std::vector<SineBarSize> inches = {{5, "5 in", "5 inch"},
+                                                    {10, "10 in", "10 inch"}};
+    static const std::vector<SineBarSize> millimetres = {{100, "100 mm", "100 mm"},
+                                                         {200, "200 mm", "200 mm"}};
+    return unit == LengthUnit::Millimetre ? millimetres : inches;
+}
+
+SineBar sineBar(std::string_view angleCText, const SineBarSize& size, LengthUnit unit) {
     const double angle = fieldNumber(angleCText);
     SineBar bar;
+    bar.name = size.name;
     // A sine bar stands between flat and upright; outside that no stack makes it.
     if (angle < 0 || angle >= 90) {
-        bar.message =
-            " A 5 inch Sine Bar Cannot be Set to " + applyPattern(angle, "##,##0.0000") + " deg ";
+        bar.message = std::string(" A ") + size.name + " Sine Bar Cannot be Set to " +
+                      applyPattern(angle, "##,##0.0000") + " deg ";
         return bar;
     }
-    const double height = 5 * std::sin(angle * (4 * std::atan(1.0) / 180));
+    const double height = size.length * std::sin(angle * (4 * std::atan(1.0) / 180));
+    if (unit == LengthUnit::Millimetre) {
+        bar.height = applyPattern(height, " ###.000");
+        const MetricStack stack = selectMetricBlocks(height * 1000);
+        for (const double block : stack.blocks)
+            bar.blocks.push_back(applyPattern(block / 1000, "   ##0.000 "));
+        bar.riser = stack.riser;
+        bar.riserNote = kMetricRiserNote;
+        return bar;
+    }
     bar.height = applyPattern(height, " ###.00000");
     const BlockStack stack = selectBlocks(height * 10000);
     bar.blocks = listedBlocks(stack);
     bar.riser = stack.riser;
+    bar.riserNote = kRiserNote;
     return bar;
 }
 
@@ -339,14 +393,14 @@ Report rightTriangleReport(const TriangleTexts& shown, const SineBar& bar) {
         // An empty line placed below the sketch brings the text under it.
         report.textAt(1.25, 3.5, "");
         report
-            .at(20, "The Height for a 5 inch Sine Bar at " + shown.labelAngleC + " is :-  " +
-                        bar.height)
+            .at(20, "The Height for a " + bar.name + " Sine Bar at " + shown.labelAngleC +
+                        " is :-  " + bar.height)
             .endLine();
         report.at(20, "The Blocks are :-  ");
         for (const std::string& block : bar.blocks)
             report.at(35, block).endLine();
         if (bar.riser)
-            report.at(35, kRiserNote).endLine();
+            report.at(35, bar.riserNote).endLine();
     }
     return report.finish();
 }
@@ -400,7 +454,8 @@ Reply TrianglesCalculator::prepare(TriangleMode mode) {
     blocksShown_ = false;
     const bool right = mode == TriangleMode::RightAngle;
     labels_[slotOf(Field::AngleA)] = right ? " 90 deg " : " Angle A ";
-    return Reply()
+    return sineBarList()
+        .show("cbosinebar", right)
         .show("Frame3D3", false)
         .text(kFieldNames[slotOf(Field::AngleA)], right ? " 90 Deg" : "")
         .text(kLabelNames[slotOf(Field::AngleA)], labels_[slotOf(Field::AngleA)])
@@ -473,7 +528,8 @@ Reply TrianglesCalculator::chooseUnits() const {
 }
 
 Reply TrianglesCalculator::sineBar(std::string_view angleC) {
-    SineBar bar = qm::sineBar(angleC);
+    const auto& sizes = sineBarSizes(unit_);
+    SineBar bar = qm::sineBar(angleC, sizes[static_cast<std::size_t>(sineBarIndex_)], unit_);
     if (!bar.message.empty())
         return Reply().say({bar.message, kTriangleMessageTitle});
     bar_ = std::move(bar);
@@ -483,13 +539,37 @@ Reply TrianglesCalculator::sineBar(std::string_view angleC) {
         .show("Frame3D3")
         .text("lbl5sin", bar_.height)
         .list("lstblocks", bar_.blocks)
-        .text("lblriser", bar_.riser ? kRiserNote : "")
+        .text("lblriser", bar_.riser ? bar_.riserNote : "")
         .focusOn("cmdclear");
+}
+
+Reply TrianglesCalculator::sineBarList() {
+    sineBarIndex_ = 0;
+    listedUnit_ = unit_;
+    std::vector<std::string> captions;
+    for (const SineBarSize& size : sineBarSizes(unit_))
+        captions.emplace_back(size.caption);
+    return Reply()
+        .list("cbosinebar", std::move(captions))
+        .choose("cbosinebar", 0)
+        .text("cmd5sine", std::string(sineBarSizes(unit_)[0].caption) + " Sine");
+}
+
+Reply TrianglesCalculator::chooseSineBar(int index) {
+    const auto& sizes = sineBarSizes(unit_);
+    if (index < 0 || index >= static_cast<int>(sizes.size()) || index == sineBarIndex_)
+        return {};
+    sineBarIndex_ = index;
+    blocksShown_ = false;
+    return Reply()
+        .text("cmd5sine", std::string(sizes[static_cast<std::size_t>(index)].caption) + " Sine")
+        .show("Frame3D3", false);
 }
 
 Reply TrianglesCalculator::clear() {
     blocksShown_ = false;
-    Reply reply;
+    // The bars on offer change with the unit; otherwise the one chosen stays.
+    Reply reply = listedUnit_ == unit_ ? Reply() : sineBarList();
     for (const char* name : kFieldNames)
         reply.text(name, "");
     reply.show("Frame3D3", false).show("cmd5sine", false);

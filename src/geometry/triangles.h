@@ -62,15 +62,38 @@ std::vector<std::string> listedBlocks(const BlockStack& stack);
 
 inline constexpr const char* kRiserNote = "Stack includes 0.2000 riser";
 
-// A 5-inch sine bar set to Angle C. When `message` is set the angle was refused and
-// the rest is empty.
+// A stack from the 103-piece metric set (1.005; 1.01 to 1.49 by 0.01; 0.5 to 24.5 by
+// 0.5; 25, 50, 75 and 100 mm) for a height in micrometres rounded to the set's 5 µm:
+// the blocks in µm, chosen from the smallest decimal place up. A height the set cannot
+// reach from below stands on a 5 mm riser.
+struct MetricStack {
+    std::vector<double> blocks;
+    bool riser = false;
+};
+MetricStack selectMetricBlocks(double micrometres);
+inline constexpr const char* kMetricRiserNote = "Stack includes 5.000 riser";
+
+// The sine bars offered: 5 and 10 inch, or 100 and 200 mm.
+struct SineBarSize {
+    double length;
+    const char* caption; // in the list and on the button: "5 in"
+    const char* name;    // in messages and the report: "5 inch"
+};
+const std::vector<SineBarSize>& sineBarSizes(LengthUnit unit);
+
+// A sine bar set to Angle C. When `message` is set the angle was refused and the rest
+// is empty.
 struct SineBar {
     std::string height;
     std::vector<std::string> blocks;
     bool riser = false;
+    std::string riserNote;
+    std::string name = "5 inch"; // the bar, as the report names it
     std::string message;
 };
-SineBar sineBar(std::string_view angleCText);
+SineBar sineBar(std::string_view angleCText,
+                const SineBarSize& size = sineBarSizes(LengthUnit::Inch)[0],
+                LengthUnit unit = LengthUnit::Inch);
 
 // The printed right-angle solution: the sketch with its values, then the sine bar
 // when blocks were worked out.
@@ -115,8 +138,10 @@ public:
     Reply leave(Field field, const TriangleFields& texts, bool dms);
     // Degrees or DMS chosen: the entries start again at Side A.
     Reply chooseUnits() const;
-    // The 5 inch sine bar and its gauge blocks for Angle C, or why it cannot be set.
+    // The sine bar chosen and its gauge blocks for Angle C, or why it cannot be set.
     Reply sineBar(std::string_view angleC);
+    // Another sine bar from the list: the button names it, the old blocks go.
+    Reply chooseSineBar(int index);
     Reply clear();
     // Whether the blocks strip shows beside the triangle.
     bool blocksShown() const { return blocksShown_; }
@@ -129,7 +154,12 @@ private:
     Reply calculate(const TriangleFields& texts, bool dms);
     TriangleTexts withLabels(const TriangleFields& texts) const;
 
+    // The list of sine bars for the unit in use, the first chosen.
+    Reply sineBarList();
+
     LengthUnit unit_;
+    int sineBarIndex_ = 0;
+    LengthUnit listedUnit_ = LengthUnit::None; // the unit the bars on offer are for
     TriangleMode mode_ = TriangleMode::RightAngle;
     std::array<std::string, 6> labels_;
     SineBar bar_;

@@ -8,6 +8,7 @@
 #include "ui/twips.h"
 #include "ui/widgets.h"
 
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -173,6 +174,12 @@ void TrianglesWindow::buildButtons() {
         left += 1320;
     }
     sine_->hide();
+    // The bar the sine button works for, beside the angle options.
+    sineBars_ = new QComboBox(this);
+    sineBars_->setObjectName("cbosinebar");
+    sineBars_->setGeometry(twipsRect(4150, 3750, 1500, 360));
+    connect(sineBars_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { showReply(calc_.chooseSineBar(index)); });
     print_->setEnabled(false);
     connect(sine_, &QPushButton::clicked, this,
             [this] { showReply(calc_.sineBar(textOf(fields_[AngleC]))); });

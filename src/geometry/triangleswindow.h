@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -59,6 +60,7 @@ private:
     QLabel* height_ = nullptr;
     QLabel* riser_ = nullptr;
     QPushButton* sine_ = nullptr;
+    QComboBox* sineBars_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* clear_ = nullptr;
     QLabel* blockCaption_ = nullptr;

@@ -373,6 +373,40 @@ TEST(GaugeBlocks, EveryAngleGetsAStackOfTheHeight) {
     }
 }
 
+// The metric set from the smallest decimal place up: 41.275 mm is 1.005 + 1.27 + 14 +
+// 25; every height a 100 or 200 mm bar reaches gets a stack of blocks the set has,
+// adding up to the height rounded to the set's 5 µm, on a 5 mm riser when too low.
+TEST(GaugeBlocks, MetricStacks) {
+    EXPECT_EQ(selectMetricBlocks(41275).blocks, (std::vector<double>{1005, 1270, 14000, 25000}));
+    EXPECT_EQ(selectMetricBlocks(173205).blocks,
+              (std::vector<double>{1005, 1200, 21000, 50000, 100000}));
+    const MetricStack low = selectMetricBlocks(1745);
+    EXPECT_TRUE(low.riser);
+    EXPECT_EQ(low.blocks, (std::vector<double>{1005, 1240, 4500}));
+    const auto inSet = [](double b) {
+        const bool hundredths = b >= 1010 && b <= 1490 && std::fmod(b, 10) == 0;
+        const bool halves = b >= 500 && b <= 24500 && std::fmod(b, 500) == 0;
+        const bool big = b == 25000 || b == 50000 || b == 75000 || b == 100000;
+        return b == 1005 || hundredths || halves || big;
+    };
+    for (const double bar : {100.0, 200.0})
+        for (int hundredths = 1; hundredths < 9000; ++hundredths) {
+            const double micrometres =
+                bar * std::sin(hundredths / 100.0 * (4 * std::atan(1.0) / 180)) * 1000;
+            const MetricStack stack = selectMetricBlocks(micrometres);
+            SCOPED_TRACE(testing::Message() << bar << " mm at " << hundredths / 100.0);
+            double sum = 0;
+            for (const double block : stack.blocks) {
+                EXPECT_TRUE(inSet(block)) << block;
+                sum += block;
+            }
+            EXPECT_EQ(sum, std::nearbyint(micrometres / 5) * 5 + (stack.riser ? 5000 : 0));
+            // The set has one of each block, so none is used twice.
+            EXPECT_EQ(std::adjacent_find(stack.blocks.begin(), stack.blocks.end()),
+                      stack.blocks.end());
+        }
+}
+
 TEST(SineBar, ThirtyDegrees) {
     const SineBar bar = sineBar(" 30.0000 ");
     EXPECT_EQ(bar.message, "");
