@@ -47,6 +47,16 @@ std::string evaluatedText(std::string_view text, LengthUnit unit) {
     return standardText(reading.valid ? reading.value : 0);
 }
 
+std::string patternedText(std::string_view text, std::string_view pattern, LengthUnit unit) {
+    const std::string_view trimmed = trimBlanks(text);
+    // Only a length with a unit of its own is read here; every other text keeps the
+    // pattern's own reading, which leaves text that is no number as it was typed.
+    if (unit != LengthUnit::None && !readField(trimmed).valid)
+        if (const FieldReading withUnit = readField(trimmed, unit); withUnit.valid)
+            return applyPattern(withUnit.value, pattern);
+    return applyPattern(trimmed, pattern);
+}
+
 std::string leftFieldText(std::string_view text, bool evaluated, std::string_view pattern,
                           LengthUnit unit) {
     std::string result = evaluated ? evaluatedText(text, unit) : std::string(text);

@@ -36,6 +36,13 @@ double fieldNumber(std::string_view text, LengthUnit unit = LengthUnit::None);
 // gives "1250"), "0" for any invalid entry: what an evaluated field shows once left.
 std::string evaluatedText(std::string_view text, LengthUnit unit = LengthUnit::None);
 
+// A field's text once left, in a field that keeps what is no number: the blanks
+// around it removed, then the display pattern applied when it holds a number. A length
+// typed with its own unit is a number, shown as its value in `unit`; any other text
+// stays as it was typed.
+std::string patternedText(std::string_view text, std::string_view pattern,
+                          LengthUnit unit = LengthUnit::None);
+
 // What an entry field shows once it is left: evaluated fields hold the standard text
 // of their value, formatted fields the value under their display pattern.
 std::string leftFieldText(std::string_view text, bool evaluated, std::string_view pattern,

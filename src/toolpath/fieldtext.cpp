@@ -8,16 +8,6 @@
 
 namespace qm {
 
-std::string trimmedPatternText(std::string_view text, std::string_view pattern, LengthUnit unit) {
-    const std::string_view trimmed = trimBlanks(text);
-    // Only a length with a unit of its own is read here; every other text keeps the
-    // pattern's own reading, which leaves text that is no number as it was typed.
-    if (!readField(trimmed).valid)
-        if (const FieldReading withUnit = readField(trimmed, unit); withUnit.valid)
-            return applyPattern(withUnit.value, pattern);
-    return applyPattern(trimmed, pattern);
-}
-
 float singleValue(std::string_view text, LengthUnit unit) {
     return static_cast<float>(fieldNumber(text, unit));
 }

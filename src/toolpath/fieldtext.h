@@ -7,12 +7,6 @@
 
 namespace qm {
 
-// Blanks around a field's text removed, then its display pattern applied when the
-// text is a number; any other text stays as it was typed. A length typed with its own
-// unit ("25.4mm") is a number: its value in `unit` is shown.
-std::string trimmedPatternText(std::string_view text, std::string_view pattern,
-                               LengthUnit unit = LengthUnit::Inch);
-
 // The length a field holds in `unit`, in single precision.
 float singleValue(std::string_view text, LengthUnit unit = LengthUnit::Inch);
 

@@ -216,7 +216,7 @@ Reply IntersectCalculator::leave(int field, std::string_view text) {
     centred_.push_back(field);
     return Reply()
         .statusOf(readField(text, unit_).reason)
-        .text(textField(field), trimmedPatternText(text, kInterceptPattern, unit_));
+        .text(textField(field), patternedText(text, kInterceptPattern, unit_));
 }
 
 // The focus moving from `focus` to `to` leaves the field it was in, whose leave rule
@@ -226,7 +226,7 @@ void IntersectCalculator::moveFocus(Reply& reply, Fields& now, int& focus, int t
         return;
     if (focus != kPicture) {
         reply.statusOf(readField(now[focus], unit_).reason);
-        now[focus] = trimmedPatternText(now[focus], kInterceptPattern, unit_);
+        now[focus] = patternedText(now[focus], kInterceptPattern, unit_);
         reply.text(textField(focus), now[focus]);
         centred_.push_back(focus);
     }

@@ -113,7 +113,7 @@ std::string LineExtendCalculator::offsetLabel(int index) {
 Reply LineExtendCalculator::leave(int field, std::string_view text) const {
     Reply reply;
     reply.statusOf(readField(text, unit_).reason)
-        .text(textField(field), trimmedPatternText(text, kLinePattern, unit_));
+        .text(textField(field), patternedText(text, kLinePattern, unit_));
     if (field == kCutterDia)
         for (const char* hint : kHints)
             reply.show(hint);

@@ -133,7 +133,7 @@ Reply ThreePointCalculator::enter(int field) const {
 
 Reply ThreePointCalculator::leave(int field, const Fields& texts) const {
     Fields now = texts;
-    now[field] = trimmedPatternText(texts[field], kPointPattern, unit_);
+    now[field] = patternedText(texts[field], kPointPattern, unit_);
     Reply reply;
     reply.statusOf(readField(texts[field], unit_).reason);
     reply.text(textField(field), now[field]).embolden(fieldCaption(field), false);
