@@ -11,8 +11,8 @@ namespace qm {
 
 namespace {
 
-float single(std::string_view text) {
-    return static_cast<float>(fieldNumber(text));
+float single(std::string_view text, LengthUnit unit = LengthUnit::None) {
+    return static_cast<float>(fieldNumber(text, unit));
 }
 
 std::optional<std::string> shown(float value) {
@@ -21,30 +21,37 @@ std::optional<std::string> shown(float value) {
     return applyPattern(value, kLengthPattern);
 }
 
-const CentreDrill& drillOf(int size) {
-    const auto& all = centreDrills();
+const CentreDrill& drillOf(int size, LengthUnit unit) {
+    const auto& all = centreDrills(unit);
     return all[static_cast<size_t>(size) < all.size() ? size : 0];
 }
 
 } // namespace
 
-const std::array<CentreDrill, 8>& centreDrills() {
-    static const std::array<CentreDrill, 8> kDrills = {{
-        {"     #1", "0.125", "0.0469", "0.061"},
-        {"     #2", "0.187", "0.0781", "0.1015"},
-        {"     #3", "0.250", "0.1095", "0.1425"},
-        {"     #4", "0.312", "0.125", "0.1625"},
-        {"     #5", "0.437", "0.187", "0.244"},
-        {"     #6", "0.500", "0.2188", "0.2845"},
-        {"     #7", "0.625", "0.250", "0.325"},
-        {"     #8", "0.750", "0.312", "0.4065"},
-    }};
+const std::vector<CentreDrill>& centreDrills(LengthUnit unit) {
+    // ISO 866 (DIN 333) form A: pilot d1, body d2 and pilot length l2; the length to
+    // the cone is l2 + d1 / 2 / tan 59 degrees, as the inch sizes count it.
+    static const std::vector<CentreDrill> kMetric = {
+        {"     A 1", "3.15", "1.00", "1.6004"},    {"     A 1.25", "3.15", "1.25", "1.9755"},
+        {"     A 1.6", "4.00", "1.60", "2.4807"},  {"     A 2", "5.00", "2.00", "3.1009"},
+        {"     A 2.5", "6.30", "2.50", "3.8511"},  {"     A 3.15", "8.00", "3.15", "4.8464"},
+        {"     A 4", "10.00", "4.00", "6.2017"},   {"     A 5", "12.50", "5.00", "7.8022"},
+        {"     A 6.3", "16.00", "6.30", "9.8927"},
+    };
+    if (unit == LengthUnit::Millimetre)
+        return kMetric;
+    static const std::vector<CentreDrill> kDrills = {
+        {"     #1", "0.125", "0.0469", "0.061"},  {"     #2", "0.187", "0.0781", "0.1015"},
+        {"     #3", "0.250", "0.1095", "0.1425"}, {"     #4", "0.312", "0.125", "0.1625"},
+        {"     #5", "0.437", "0.187", "0.244"},   {"     #6", "0.500", "0.2188", "0.2845"},
+        {"     #7", "0.625", "0.250", "0.325"},   {"     #8", "0.750", "0.312", "0.4065"},
+    };
     return kDrills;
 }
 
-CentreDepth centreDrillDepth(int size, std::string_view chamferText) {
-    const CentreDrill& drill = drillOf(size);
-    const double chamfer = fieldNumber(chamferText);
+CentreDepth centreDrillDepth(int size, std::string_view chamferText, LengthUnit unit) {
+    const CentreDrill& drill = drillOf(size, unit);
+    const double chamfer = fieldNumber(chamferText, unit);
     const float x = static_cast<float>((chamfer - leadingNumber(drill.drill)) / 2);
     // The 60 degree half angle of the drill's cone, with pi taken as 3.14159.
     const float a = static_cast<float>(3.14159 / 180 * 60);
@@ -54,17 +61,17 @@ CentreDepth centreDrillDepth(int size, std::string_view chamferText) {
             applyPattern(chamfer, kLengthPattern)};
 }
 
-std::string lengthText(std::string_view text) {
-    return applyPattern(text, kLengthPattern);
+std::string lengthText(std::string_view text, LengthUnit unit) {
+    return patternedText(text, kLengthPattern, unit);
 }
 
 std::string countersinkAngleText(std::string_view text) {
     return applyPattern(text, kRatePattern);
 }
 
-ChamferFit checkChamfer(int size, std::string_view chamferText) {
-    const CentreDrill& drill = drillOf(size);
-    const double chamfer = fieldNumber(chamferText);
+ChamferFit checkChamfer(int size, std::string_view chamferText, LengthUnit unit) {
+    const CentreDrill& drill = drillOf(size, unit);
+    const double chamfer = fieldNumber(chamferText, unit);
     if (leadingNumber(drill.body) < chamfer)
         return ChamferFit::TooLarge;
     if (leadingNumber(drill.drill) > chamfer)
@@ -73,9 +80,9 @@ ChamferFit checkChamfer(int size, std::string_view chamferText) {
 }
 
 CountersinkResult solveCountersink(std::string_view holeText, std::string_view sinkText,
-                                   std::string_view angleText) {
-    const float hole = single(holeText);
-    const float sink = single(sinkText);
+                                   std::string_view angleText, LengthUnit unit) {
+    const float hole = single(holeText, unit);
+    const float sink = single(sinkText, unit);
     const float angle = single(angleText);
     const float w = (sink - hole) / 2;
     const float t = static_cast<float>((90 - angle / 2) * 3.141592 / 180);
@@ -92,12 +99,12 @@ CountersinkResult solveCountersink(std::string_view holeText, std::string_view s
 }
 
 BallResult solveTypedBall(std::string_view holeText, std::string_view sinkText,
-                          std::string_view angleText, std::string_view ballText) {
+                          std::string_view angleText, std::string_view ballText, LengthUnit unit) {
     BallResult out;
-    const float hole = single(holeText);
-    const float sink = single(sinkText);
+    const float hole = single(holeText, unit);
+    const float sink = single(sinkText, unit);
     const float angle = single(angleText);
-    const float r = single(ballText) / 2;
+    const float r = single(ballText, unit) / 2;
     if (!(angle > 0 && angle < 180 && sink > hole))
         return out;
     const float alpha = angle / 2;
@@ -184,16 +191,34 @@ CentresTab centresTabFor(std::string_view command) {
     return CentresTab::CentreDrills;
 }
 
+Reply CentresCalculator::centreSizes() const {
+    std::vector<std::string> sizes;
+    for (const CentreDrill& drill : centreDrills(unit_))
+        sizes.emplace_back(drill.size);
+    return Reply()
+        .list("cbocentre", std::move(sizes))
+        .choose("cbocentre", 0)
+        .then(chooseCentre(0))
+        .text("txtcsinkangle", firstSinkAngle());
+}
+
+const char* CentresCalculator::firstSinkAngle() const {
+    return unit_ == LengthUnit::Millimetre ? "90" : "82";
+}
+
+Reply CentresCalculator::useUnit(LengthUnit unit) {
+    if (unit == unit_)
+        return {};
+    unit_ = unit;
+    return centreSizes();
+}
+
 Reply CentresCalculator::start(const std::vector<Record>& screwRecords) {
     screwHeads_ = screwHeads(screwRecords);
-    std::vector<std::string> sizes;
-    for (const CentreDrill& drill : centreDrills())
-        sizes.emplace_back(drill.size);
     std::vector<std::string> names;
     for (const ScrewHead& head : screwHeads_)
         names.push_back(head.name);
-    Reply reply;
-    reply.list("cbocentre", sizes).choose("cbocentre", 0).then(chooseCentre(0));
+    Reply reply = centreSizes();
     reply.list("cboscrew", names);
     if (!screwHeads_.empty())
         reply.choose("cboscrew", 0).then(chooseScrew(0));
@@ -214,9 +239,10 @@ Reply CentresCalculator::showTab(CentresTab tab) {
 }
 
 Reply CentresCalculator::chooseCentre(int size) const {
-    if (size < 0 || size >= static_cast<int>(centreDrills().size()))
+    const auto& drills = centreDrills(unit_);
+    if (size < 0 || size >= static_cast<int>(drills.size()))
         return {};
-    const CentreDrill& drill = centreDrills()[static_cast<size_t>(size)];
+    const CentreDrill& drill = drills[static_cast<size_t>(size)];
     return Reply()
         .text("lblbody_dia", drill.body)
         .text("lbldrill_dia", drill.drill)
@@ -224,7 +250,7 @@ Reply CentresCalculator::chooseCentre(int size) const {
 }
 
 Reply CentresCalculator::chamferChanged(int size, std::string_view chamfer) const {
-    const CentreDepth d = centreDrillDepth(size, chamfer);
+    const CentreDepth d = centreDrillDepth(size, chamfer, unit_);
     return Reply()
         .text("lblcentre_depth", d.depth)
         .text("lblcdchamdia", d.chamfer)
@@ -235,7 +261,7 @@ Reply CentresCalculator::leave(Field field, int size, const CountersinkFields& t
                                std::string_view chamfer) {
     switch (field) {
     case Field::Chamfer: {
-        const ChamferFit fit = checkChamfer(size, chamfer);
+        const ChamferFit fit = checkChamfer(size, chamfer, unit_);
         if (fit != ChamferFit::Fits) {
             const std::string what =
                 fit == ChamferFit::TooLarge ? "Chamfer Too Large" : "Chamfer Too Small";
@@ -243,19 +269,26 @@ Reply CentresCalculator::leave(Field field, int size, const CountersinkFields& t
                 .say({what + "\n\rChoose Another Size", "Can't Use That Size"})
                 .focusOn("cbocentre");
         }
-        const std::string shown = lengthText(chamfer);
-        return Reply().text("txtchamferdia", shown).then(chamferChanged(size, shown));
+        const std::string shown = lengthText(chamfer, unit_);
+        return Reply()
+            .statusOf(readField(chamfer, unit_).reason)
+            .text("txtchamferdia", shown)
+            .then(chamferChanged(size, shown));
     }
     case Field::Hole: {
-        const std::string shown = applyPattern(std::string_view(texts.hole), kLengthPattern);
-        return Reply().text("txtcsinkholedia", shown).text("lblhole_dia", shown);
+        const std::string shown = lengthText(texts.hole, unit_);
+        return Reply()
+            .statusOf(readField(texts.hole, unit_).reason)
+            .text("txtcsinkholedia", shown)
+            .text("lblhole_dia", shown);
     }
     case Field::Sink:
         break;
     }
     CountersinkFields now = texts;
-    now.sink = applyPattern(std::string_view(texts.sink), kLengthPattern);
+    now.sink = lengthText(texts.sink, unit_);
     Reply reply;
+    reply.statusOf(readField(texts.sink, unit_).reason);
     reply.text("txtcsinkdia", now.sink);
     // A diameter the pattern rewrites is a changed diameter.
     if (now.sink != texts.sink)
@@ -274,7 +307,7 @@ Reply CentresCalculator::angleChanged(const CountersinkFields& texts) const {
 }
 
 Reply CentresCalculator::countersink(const CountersinkFields& texts) const {
-    const CountersinkResult r = solveCountersink(texts.hole, texts.sink, texts.angle);
+    const CountersinkResult r = solveCountersink(texts.hole, texts.sink, texts.angle, unit_);
     Reply reply;
     if (r.depth)
         reply.text("txtcsinkdepth", *r.depth).text("lblcsink_depth", *r.depth);
@@ -286,7 +319,7 @@ Reply CentresCalculator::countersink(const CountersinkFields& texts) const {
 }
 
 Reply CentresCalculator::typedBall(const CountersinkFields& texts) {
-    const BallResult ball = solveTypedBall(texts.hole, texts.sink, texts.angle, texts.ball);
+    const BallResult ball = solveTypedBall(texts.hole, texts.sink, texts.angle, texts.ball, unit_);
     ballShown_ = ball.fit == BallFit::Fits;
     if (!ballShown_)
         return Reply()
@@ -327,7 +360,7 @@ Reply CentresCalculator::clear() {
         for (const char* name :
              {"txtcsinkholedia", "txtcsinkdia", "txtBallDia", "txtheight", "txtcsinkdepth"})
             reply.text(name, "");
-        return reply.text("txtcsinkangle", "82")
+        return reply.text("txtcsinkangle", firstSinkAngle())
             .text("lblcsink_dia", " C'Sink Dia ")
             .text("lblhole_dia", " Hole Dia ")
             .text("lblcsink_depth", " Depth ")

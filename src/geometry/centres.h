@@ -3,6 +3,7 @@
 #include "common/numberformat.h"
 
 #include "common/datafile.h"
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -14,7 +15,9 @@
 
 namespace qm {
 
-// One size of combined centre drill, its texts as the size list shows them.
+// One size of combined centre drill, its texts as the size list shows them: the body
+// and pilot diameters, and the length from the point to where the 60 degree cone
+// starts (the pilot and its 118 degree point).
 struct CentreDrill {
     const char* size;
     const char* body;
@@ -22,7 +25,8 @@ struct CentreDrill {
     const char* length;
 };
 
-const std::array<CentreDrill, 8>& centreDrills();
+// The #1 to #8 sizes in inches; in millimetres the ISO 866 form A sizes 1 to 6.3.
+const std::vector<CentreDrill>& centreDrills(LengthUnit unit = LengthUnit::Inch);
 
 // How deep to feed a centre drill of size `size` (0 to 7) for a chamfer of the
 // diameter typed, and the chamfer as the sketch shows it, both under kLengthPattern.
@@ -32,18 +36,19 @@ struct CentreDepth {
     std::string chamfer;
 };
 
-CentreDepth centreDrillDepth(int size, std::string_view chamferText);
+CentreDepth centreDrillDepth(int size, std::string_view chamferText,
+                             LengthUnit unit = LengthUnit::Inch);
 
 // A length field's text once left, and the angle field's text once the countersink
 // diameter changes.
-std::string lengthText(std::string_view text);
+std::string lengthText(std::string_view text, LengthUnit unit = LengthUnit::Inch);
 std::string countersinkAngleText(std::string_view text);
 
 enum class ChamferFit { Fits, TooLarge, TooSmall };
 
 // Whether the chamfer lies between the drill and the body diameter of the size
 // (either end included).
-ChamferFit checkChamfer(int size, std::string_view chamferText);
+ChamferFit checkChamfer(int size, std::string_view chamferText, LengthUnit unit = LengthUnit::Inch);
 
 // The results of the countersink tab for a change of angle or diameter; a value
 // that cannot be worked out is left out and its field keeps what it showed.
@@ -54,7 +59,7 @@ struct CountersinkResult {
 };
 
 CountersinkResult solveCountersink(std::string_view holeText, std::string_view sinkText,
-                                   std::string_view angleText);
+                                   std::string_view angleText, LengthUnit unit = LengthUnit::Inch);
 
 enum class BallFit { Fits, TooSmall, TooLarge, NoCone };
 
@@ -68,7 +73,8 @@ struct BallResult {
 };
 
 BallResult solveTypedBall(std::string_view holeText, std::string_view sinkText,
-                          std::string_view angleText, std::string_view ballText);
+                          std::string_view angleText, std::string_view ballText,
+                          LengthUnit unit = LengthUnit::Inch);
 
 // What the window says about a ball that does not fit; empty for one that does.
 std::string ballFitMessage(BallFit fit);
@@ -110,6 +116,12 @@ class CentresCalculator {
 public:
     enum class Field { Chamfer, Hole, Sink };
 
+    // `unit`: the unit the sizes are in, the one the user works in.
+    explicit CentresCalculator(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    // The unit the user works in now, taken on a Clear: the centre drills and the
+    // countersink's first angle (82 degrees in inches, 90 in millimetres) follow it.
+    Reply useUnit(LengthUnit unit);
+
     // The size lists, the first of each chosen, from the screw-head table's records.
     Reply start(const std::vector<Record>& screwRecords);
     // A tab was shown: the window's caption, Print (countersinks only), the focus.
@@ -138,6 +150,10 @@ public:
 private:
     Reply countersink(const CountersinkFields& texts) const;
 
+    Reply centreSizes() const;
+    const char* firstSinkAngle() const;
+
+    LengthUnit unit_;
     CentresTab tab_ = CentresTab::CentreDrills;
     std::vector<ScrewHead> screwHeads_;
     bool ballShown_ = false;

@@ -109,7 +109,8 @@ void drawScrewHeads(PictureBox* box) {
 
 } // namespace
 
-CentresWindow::CentresWindow(WindowContext context) : CalculatorWindow(context, "frmcentrs") {
+CentresWindow::CentresWindow(WindowContext context)
+    : CalculatorWindow(context, "frmcentrs"), calc_(context.services.lengthUnit()) {
     setWindowTitle("Centres");
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSIndxCentre");
@@ -140,7 +141,10 @@ CentresWindow::CentresWindow(WindowContext context) : CalculatorWindow(context, 
             showReply(calc_.showTab(static_cast<CentresTab>(index)));
     });
     connect(print_, &QPushButton::clicked, this, &CentresWindow::print);
-    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear()); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        showReply(calc_.useUnit(services().lengthUnit()));
+        showReply(calc_.clear());
+    });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 
     showReply(calc_.start(loadTable(services(), "Scru_Hd.Dat", 6).records));
@@ -185,7 +189,6 @@ QWidget* CentresWindow::buildChamferTab() {
     sinkDepth_ = makeField(page, "txtcsinkdepth");
     ballDia_ = makeField(page, "txtBallDia");
     ballHeight_ = makeField(page, "txtheight");
-    sinkAngle_->setText("82");
 
     auto* grid = new QGridLayout;
     const std::pair<QLineEdit*, QLabel*> rows[] = {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 namespace qm {
 namespace {
 
@@ -15,6 +18,22 @@ TEST(CentreDrills, FixedTableAsListed) {
     EXPECT_STREQ(drills[2].length, "0.1425");
     EXPECT_STREQ(drills[7].size, "     #8");
     EXPECT_STREQ(drills[7].length, "0.4065");
+}
+
+// The ISO 866 form A sizes: the length to the cone is the pilot length and the 118
+// degree point of the pilot, l2 + d1 / 2 / tan 59.
+TEST(CentreDrills, MetricSizesToTheirCone) {
+    const auto& drills = centreDrills(LengthUnit::Millimetre);
+    const double pilotLengths[] = {1.3, 1.6, 2.0, 2.5, 3.1, 3.9, 5.0, 6.3, 8.0};
+    ASSERT_EQ(drills.size(), std::size(pilotLengths));
+    for (std::size_t i = 0; i < drills.size(); ++i) {
+        const double d1 = leadingNumber(drills[i].drill);
+        const double cone = pilotLengths[i] + d1 / 2 / std::tan(59 * 3.14159265358979 / 180);
+        EXPECT_NEAR(leadingNumber(drills[i].length), cone, 0.00005) << drills[i].size;
+        EXPECT_GT(leadingNumber(drills[i].body), d1) << drills[i].size;
+    }
+    EXPECT_STREQ(drills[2].size, "     A 1.6");
+    EXPECT_EQ(centreDrillDepth(2, "3", LengthUnit::Millimetre).depth, " 3.6931 ");
 }
 
 TEST(CentreDrillDepth, DepthFromTheSixtyDegreeCone) {
