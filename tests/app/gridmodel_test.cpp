@@ -1,0 +1,166 @@
+// The texts behind a results grid: the grid's own addressing, the headings offered to
+// the headers, and long fills made in one change.
+#include "ui/gridmodel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace qm;
+
+namespace {
+
+// A grid of `rows` x `cols` whose cell (r, c) reads "r,c".
+void fill(GridModel& model, int rows, int cols) {
+    model.setRowCount(rows);
+    model.setColumnCount(cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            model.setText(r, c, QString("%1,%2").arg(r).arg(c));
+}
+
+QString header(const GridModel& model, int section, Qt::Orientation orientation) {
+    return model.headerData(section, orientation).toString();
+}
+
+struct HeadingCase {
+    std::string name;
+    int fixedRows;
+    int fixedCols;
+    QStringList rowHeadings;
+    QString column1; // what the header above column 1 shows
+    QString row2;    // what the header beside row 2 shows
+};
+
+class Headings : public testing::TestWithParam<HeadingCase> {};
+
+TEST_P(Headings, TheHeadersShowTheFixedCellsOrTheGivenList) {
+    const HeadingCase& c = GetParam();
+    GridModel model;
+    fill(model, 4, 3);
+    model.setFixedRows(c.fixedRows);
+    model.setFixedCols(c.fixedCols);
+    if (!c.rowHeadings.isEmpty())
+        model.setRowHeadings(c.rowHeadings);
+    EXPECT_EQ(header(model, 1, Qt::Horizontal), c.column1);
+    EXPECT_EQ(header(model, 2, Qt::Vertical), c.row2);
+    // The headings stay cells of the grid, addressed as before.
+    EXPECT_EQ(model.text(0, 1), "0,1");
+    EXPECT_EQ(model.index(2, 1).data().toString(), "2,1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridModel, Headings,
+    testing::Values(HeadingCase{"NoHeadings", 0, 0, {}, "", ""},
+                    HeadingCase{"OneHeadingRow", 1, 0, {}, "0,1", ""},
+                    HeadingCase{"TwoHeadingRowsStack", 2, 0, {}, "0,1\n1,1", ""},
+                    HeadingCase{"NamingColumn", 1, 1, {}, "0,1", "2,0"},
+                    HeadingCase{"TwoNamingColumns", 1, 2, {}, "0,1", "2,0 2,1"},
+                    HeadingCase{"ListedRowHeadings", 1, 0, {"", "one", "two"}, "0,1", "two"},
+                    HeadingCase{"ListBeforeNamingColumn", 1, 1, {"a", "b", "c"}, "0,1", "c"},
+                    HeadingCase{"RowPastTheList", 1, 0, {"", "one"}, "0,1", ""}),
+    [](const testing::TestParamInfo<HeadingCase>& info) { return info.param.name; });
+
+// How many of each change a view hears of.
+struct Heard {
+    int inserted = 0;
+    int removed = 0;
+    int changed = 0;
+    int headings = 0;
+
+    explicit Heard(GridModel& model) {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this] { ++inserted; });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this] { ++removed; });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, [this] { ++changed; });
+        QObject::connect(&model, &QAbstractItemModel::headerDataChanged, [this] { ++headings; });
+    }
+};
+
+struct FillCase {
+    std::string name;
+    int rowsBefore;
+    int rowsGiven;
+    int inserted;
+    int removed;
+    int changed;
+};
+
+class Fills : public testing::TestWithParam<FillCase> {};
+
+TEST_P(Fills, ReplaceTheRowsInOneChange) {
+    const FillCase& c = GetParam();
+    GridModel model;
+    fill(model, c.rowsBefore, 2);
+    model.setFixedRows(1);
+    model.setFixedCols(1);
+    std::vector<QStringList> rows;
+    for (int r = 0; r < c.rowsGiven; ++r)
+        rows.push_back({QString("n%1").arg(r), QString("v%1").arg(r)});
+    const Heard heard(model);
+    model.setRows(1, std::move(rows));
+    EXPECT_EQ(model.rowCount(), 1 + c.rowsGiven);
+    EXPECT_EQ(heard.inserted, c.inserted);
+    EXPECT_EQ(heard.removed, c.removed);
+    EXPECT_EQ(heard.changed, c.changed);
+    // Rows kept in place name their rows anew through one heading change.
+    EXPECT_EQ(heard.headings, c.changed);
+    EXPECT_EQ(model.text(0, 1), "0,1");
+    for (int r = 0; r < c.rowsGiven; ++r) {
+        EXPECT_EQ(model.text(1 + r, 1), QString("v%1").arg(r));
+        EXPECT_EQ(header(model, 1 + r, Qt::Vertical), QString("n%1").arg(r));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GridModel, Fills,
+                         testing::Values(FillCase{"IntoAnEmptyGrid", 1, 3, 1, 0, 0},
+                                         FillCase{"OverAsManyRows", 4, 3, 0, 0, 1},
+                                         FillCase{"LongerThanBefore", 3, 5, 1, 0, 1},
+                                         FillCase{"ShorterThanBefore", 6, 2, 0, 1, 1},
+                                         FillCase{"Emptied", 5, 0, 0, 1, 0}),
+                         [](const testing::TestParamInfo<FillCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(GridModel, ShortRowsArePaddedAndLongOnesCut) {
+    GridModel model;
+    model.setColumnCount(3);
+    model.setRows(0, {{"a"}, {"b", "c", "d", "e"}});
+    EXPECT_EQ(model.text(0, 0), "a");
+    EXPECT_EQ(model.text(0, 2), "");
+    EXPECT_EQ(model.text(1, 2), "d");
+    EXPECT_EQ(model.text(1, 3), "");
+    EXPECT_EQ(model.columnCount(), 3);
+}
+
+TEST(GridModel, ATextPastTheEndGrowsTheGrid) {
+    GridModel model;
+    model.setText(2, 4, "far");
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.text(2, 4), "far");
+    EXPECT_EQ(model.text(0, 0), "");
+    EXPECT_EQ(model.text(9, 9), "");
+}
+
+TEST(GridModel, AlignmentHoldsForCellsMadeLater) {
+    GridModel model;
+    model.setColumnAlignment(1, Qt::AlignCenter);
+    model.setText(3, 1, "x");
+    EXPECT_EQ(model.index(3, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    EXPECT_EQ(model.index(3, 0).data(Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignLeft | Qt::AlignVCenter));
+}
+
+TEST(GridModel, TheLongestTextsOfAColumnSkipTheHeadings) {
+    GridModel model;
+    model.setColumnCount(2);
+    model.setRows(0,
+                  {{"", "A very long heading"}, {"", "ab"}, {"", "abcd"}, {"", "a"}, {"", "abc"}});
+    model.setFixedRows(1);
+    EXPECT_EQ(model.longestTexts(1, 2), QStringList({"abcd", "abc"}));
+    EXPECT_EQ(model.longestTexts(1, 9), QStringList({"abcd", "abc", "ab", "a"}));
+    EXPECT_TRUE(model.longestTexts(5, 2).isEmpty());
+}
+
+} // namespace
