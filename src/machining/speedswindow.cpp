@@ -218,14 +218,10 @@ void SpeedsWindow::loadMaterials() {
 // Grid row 1 is the blank first entry the calculator keeps; the materials follow it.
 void SpeedsWindow::fillRows() {
     const std::vector<MaterialRecord>& materials = calc_.rows();
-    std::vector<QStringList> rows(1, QStringList(kMaterialFields));
+    std::vector<Record> rows(1);
     rows.reserve(materials.size());
-    for (std::size_t r = 1; r < materials.size(); ++r) {
-        QStringList& row = rows.emplace_back();
-        row.reserve(kMaterialFields);
-        for (const std::string& field : toRecord(materials[r]))
-            row.append(QString::fromStdString(field));
-    }
+    for (std::size_t r = 1; r < materials.size(); ++r)
+        rows.push_back(toRecord(materials[r]));
     grid_->setRows(1, std::move(rows));
 }
 

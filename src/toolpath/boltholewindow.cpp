@@ -210,13 +210,12 @@ void BoltHoleWindow::drawPattern(const BoltHolePattern& pattern) {
 
 // The grid is filled in one go; the blank row always ends it.
 void BoltHoleWindow::fillGrid(const std::vector<BoltHole>& holes) {
-    std::vector<QStringList> rows;
+    std::vector<Record> rows;
     rows.reserve(holes.size() + 1);
     // The holes are numbered as the NC code and the drawing take them.
     QStringList numbers{QString()};
     for (const BoltHole& hole : holes) {
-        rows.push_back({QString::fromStdString(hole.xText), QString::fromStdString(hole.yText),
-                        QString::fromStdString(hole.angleText)});
+        rows.push_back({hole.xText, hole.yText, hole.angleText});
         numbers.append(QString::number(rows.size()));
     }
     rows.push_back({" ", " ", " "});

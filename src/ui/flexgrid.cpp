@@ -113,7 +113,7 @@ QString FlexGrid::text(int row, int col) const {
     return model_->text(row, col);
 }
 
-void FlexGrid::setRows(int firstRow, std::vector<QStringList> rows) {
+void FlexGrid::setRows(int firstRow, std::vector<Record> rows) {
     model_->setRows(firstRow, std::move(rows));
     hideFixedCells();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datafile.h"
+
 #include <QStringList>
 #include <QTableView>
 
@@ -42,7 +44,7 @@ public:
     QString text(int row, int col) const;
     // Replaces every row from `firstRow` on with `rows` in one change: the way to fill
     // a long grid.
-    void setRows(int firstRow, std::vector<QStringList> rows);
+    void setRows(int firstRow, std::vector<Record> rows);
     void setColumnAlignment(int col, Qt::Alignment alignment);
     // Shows a heading beside each row, row 0 first; rows past the list get none.
     void setRowHeadings(const QStringList& headings);

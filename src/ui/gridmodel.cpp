@@ -25,7 +25,7 @@ void GridModel::setRowCount(int rows) {
     const int old = rowCount();
     if (rows > old) {
         beginInsertRows({}, old, rows - 1);
-        rows_.resize(static_cast<std::size_t>(rows), QStringList(columns_));
+        rows_.resize(static_cast<std::size_t>(rows), Record(static_cast<std::size_t>(columns_)));
         endInsertRows();
     } else if (rows < old) {
         beginRemoveRows({}, rows, old - 1);
@@ -44,8 +44,8 @@ void GridModel::setColumnCount(int columns) {
     else
         beginRemoveColumns({}, columns, old - 1);
     columns_ = columns;
-    for (QStringList& row : rows_)
-        row.resize(columns);
+    for (Record& row : rows_)
+        row.resize(static_cast<std::size_t>(columns));
     alignments_.resize(static_cast<std::size_t>(columns), kDefaultAlignment);
     if (columns > old)
         endInsertColumns();
@@ -107,10 +107,11 @@ void GridModel::setText(int row, int col, const QString& text) {
         setRowCount(row + 1);
     if (col >= columns_)
         setColumnCount(col + 1);
-    QString& cell = rows_[static_cast<std::size_t>(row)][col];
-    if (cell == text)
+    std::string& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    std::string utf8 = text.toStdString();
+    if (cell == utf8)
         return;
-    cell = text;
+    cell = std::move(utf8);
     const QModelIndex at = index(row, col);
     emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
     announceHeadings(row, row, col, col);
@@ -119,15 +120,16 @@ void GridModel::setText(int row, int col, const QString& text) {
 QString GridModel::text(int row, int col) const {
     if (row < 0 || row >= rowCount() || col < 0 || col >= columns_)
         return {};
-    return rows_[static_cast<std::size_t>(row)][col];
+    return QString::fromStdString(
+        rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
 }
 
-void GridModel::setRows(int firstRow, std::vector<QStringList> rows) {
+void GridModel::setRows(int firstRow, std::vector<Record> rows) {
     firstRow = std::max(firstRow, 0);
     if (rowCount() < firstRow)
         setRowCount(firstRow);
-    for (QStringList& row : rows)
-        row.resize(columns_);
+    for (Record& row : rows)
+        row.resize(static_cast<std::size_t>(columns_));
     const int old = rowCount();
     const int count = firstRow + static_cast<int>(rows.size());
     if (count < old) {
@@ -170,19 +172,26 @@ void GridModel::setRowHeadings(const QStringList& headings) {
 }
 
 QStringList GridModel::longestTexts(int col, int count) const {
-    QStringList longest;
     if (col < 0 || col >= columns_ || count <= 0)
-        return longest;
-    const auto longer = [](const QString& a, const QString& b) { return a.size() > b.size(); };
-    for (int row = fixedRows_; row < rowCount(); ++row) {
-        const QString& text = rows_[static_cast<std::size_t>(row)][col];
-        if (longest.size() == count && text.size() <= longest.back().size())
+        return {};
+    // Sizes are compared in bytes: near enough to pick the texts worth measuring.
+    std::vector<const std::string*> longest;
+    const auto longer = [](const std::string* a, const std::string* b) {
+        return a->size() > b->size();
+    };
+    const auto limit = static_cast<std::size_t>(count);
+    for (std::size_t row = static_cast<std::size_t>(fixedRows_); row < rows_.size(); ++row) {
+        const std::string* text = &rows_[row][static_cast<std::size_t>(col)];
+        if (longest.size() == limit && text->size() <= longest.back()->size())
             continue;
         longest.insert(std::upper_bound(longest.begin(), longest.end(), text, longer), text);
-        if (longest.size() > count)
-            longest.removeLast();
+        if (longest.size() > limit)
+            longest.pop_back();
     }
-    return longest;
+    QStringList texts;
+    for (const std::string* text : longest)
+        texts.append(QString::fromStdString(*text));
+    return texts;
 }
 
 // A heading cell changed: the header showing it is told so.

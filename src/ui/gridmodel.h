@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/datafile.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace qm {
@@ -11,7 +14,9 @@ namespace qm {
 // `fixedRows` rows are headings and the first `fixedCols` columns name their rows. The
 // headings are offered as header data too, so a view can show them in its headers:
 // the heading rows stacked above each column, the naming columns beside each row, or
-// an explicit list of row headings when one is given.
+// an explicit list of row headings when one is given. The texts are kept as the
+// calculators make them, in UTF-8, and become Qt strings only when asked for: a long
+// table is filled without a string object made per cell.
 class GridModel : public QAbstractTableModel {
 public:
     explicit GridModel(QObject* parent = nullptr);
@@ -40,7 +45,7 @@ public:
     QString text(int row, int col) const;
     // Replaces every row from `firstRow` on with `rows`, each row's texts from column 0,
     // in one change; the grid then has firstRow + rows.size() rows.
-    void setRows(int firstRow, std::vector<QStringList> rows);
+    void setRows(int firstRow, std::vector<Record> rows);
     // The alignment of every cell of the column, those made later too.
     void setColumnAlignment(int col, Qt::Alignment alignment);
     // Headings beside the rows, row 0 first; rows past the list get none.
@@ -52,7 +57,7 @@ public:
 private:
     void announceHeadings(int firstRow, int lastRow, int firstCol, int lastCol);
 
-    std::vector<QStringList> rows_; // each row holds columns_ texts
+    std::vector<Record> rows_; // each row holds columns_ texts
     int columns_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;

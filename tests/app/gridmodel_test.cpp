@@ -94,9 +94,9 @@ TEST_P(Fills, ReplaceTheRowsInOneChange) {
     fill(model, c.rowsBefore, 2);
     model.setFixedRows(1);
     model.setFixedCols(1);
-    std::vector<QStringList> rows;
+    std::vector<Record> rows;
     for (int r = 0; r < c.rowsGiven; ++r)
-        rows.push_back({QString("n%1").arg(r), QString("v%1").arg(r)});
+        rows.push_back({"n" + std::to_string(r), "v" + std::to_string(r)});
     const Heard heard(model);
     model.setRows(1, std::move(rows));
     EXPECT_EQ(model.rowCount(), 1 + c.rowsGiven);
@@ -141,6 +141,16 @@ TEST(GridModel, ATextPastTheEndGrowsTheGrid) {
     EXPECT_EQ(model.text(2, 4), "far");
     EXPECT_EQ(model.text(0, 0), "");
     EXPECT_EQ(model.text(9, 9), "");
+}
+
+TEST(GridModel, TextsKeepEveryCharacter) {
+    GridModel model;
+    const QString text = QString::fromUtf8("\xc3\x98 12 \xc2\xb5m \xe2\x80\x93 Ti-6Al-4V");
+    model.setText(1, 1, text);
+    model.setRows(2, {{"", "\xc2\xb0"}});
+    EXPECT_EQ(model.text(1, 1), text);
+    EXPECT_EQ(model.index(1, 1).data().toString(), text);
+    EXPECT_EQ(model.text(2, 1), QString::fromUtf8("\xc2\xb0"));
 }
 
 TEST(GridModel, AlignmentHoldsForCellsMadeLater) {
