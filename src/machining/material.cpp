@@ -1,25 +1,33 @@
 #include "machining/material.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <string>
+#include <utility>
 
 namespace qm {
 
-MaterialRecord toMaterial(const Record& record) {
-    auto field = [&record](std::size_t i) { return i < record.size() ? record[i] : std::string(); };
-    return {field(0), field(1), field(2), field(3), field(4), field(5), field(6)};
+MaterialRecord toMaterial(Record record) {
+    record.resize(kMaterialFields);
+    return {std::move(record[0]), std::move(record[1]), std::move(record[2]), std::move(record[3]),
+            std::move(record[4]), std::move(record[5]), std::move(record[6])};
 }
 
+// Each field is copied once, straight into the record (a braced list would copy twice).
 Record toRecord(const MaterialRecord& m) {
-    return {m.MaterialType, m.Grade,      m.ProfileSfm, m.ProfileChip,
-            m.PocketSfm,    m.PocketChip, m.Notes};
+    Record record;
+    record.reserve(kMaterialFields);
+    for (const std::string* field : {&m.MaterialType, &m.Grade, &m.ProfileSfm, &m.ProfileChip,
+                                     &m.PocketSfm, &m.PocketChip, &m.Notes})
+        record.push_back(*field);
+    return record;
 }
 
-std::vector<MaterialRecord> toMaterials(const std::vector<Record>& records) {
+std::vector<MaterialRecord> toMaterials(std::vector<Record> records) {
     std::vector<MaterialRecord> out;
     out.reserve(records.size());
-    for (const Record& record : records)
-        out.push_back(toMaterial(record));
+    for (Record& record : records)
+        out.push_back(toMaterial(std::move(record)));
     return out;
 }
 
@@ -37,21 +45,38 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(lowerAscii(x)) <
-               static_cast<unsigned char>(lowerAscii(y));
-    });
-}
-
 } // namespace
 
+// Each grade is folded to lower case once, and its first eight bytes packed into a
+// number that orders like them: most comparisons of the sort are then one of numbers.
 std::vector<std::size_t> gradeOrder(const std::vector<MaterialRecord>& materials) {
-    std::vector<std::size_t> order(materials.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&materials](std::size_t a, std::size_t b) {
-        return lessIgnoringCase(materials[a].Grade, materials[b].Grade);
+    struct Key {
+        std::uint64_t prefix;
+        std::size_t index;
+    };
+    std::vector<std::string> folded(materials.size());
+    std::vector<Key> keys(materials.size());
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        folded[i] = materials[i].Grade;
+        std::transform(folded[i].begin(), folded[i].end(), folded[i].begin(), lowerAscii);
+        std::uint64_t prefix = 0;
+        for (std::size_t b = 0; b < 8; ++b)
+            prefix = (prefix << 8) |
+                     (b < folded[i].size() ? static_cast<unsigned char>(folded[i][b]) : 0u);
+        keys[i] = {prefix, i};
+    }
+    // Equal grades keep their file order through the index, so any sort will do.
+    std::sort(keys.begin(), keys.end(), [&folded](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (const int order = folded[a.index].compare(folded[b.index]); order != 0)
+            return order < 0;
+        return a.index < b.index;
     });
+    std::vector<std::size_t> order;
+    order.reserve(keys.size());
+    for (const Key& key : keys)
+        order.push_back(key.index);
     return order;
 }
 

@@ -422,6 +422,15 @@ TEST(GradeOrder, SortsIgnoringCaseAndKeepsFileOrderOfEqualGrades) {
     EXPECT_EQ(gradeOrder(materials), (std::vector<std::size_t>{4, 2, 1, 0, 3}));
 }
 
+// Grades alike in their first eight characters are told apart by the rest; a grade
+// is after every grade it begins with.
+TEST(GradeOrder, LongGradesAreOrderedByTheirWholeText) {
+    const std::vector<MaterialRecord> materials = {
+        graded("", "ABCDEFGHb"),       graded("first", "abcdefgha"), graded("", "abcdefgh"),
+        graded("second", "Abcdefgha"), graded("", "abcdefg"),        graded("", "")};
+    EXPECT_EQ(gradeOrder(materials), (std::vector<std::size_t>{5, 4, 2, 1, 3, 0}));
+}
+
 TEST(ClipboardLine, SpeedAndFeedAsProgramWords) {
     EXPECT_EQ(clipboardLine(" 1,250.50 ", " 6.72 "), "M3 S1250.50 F6.72");
     EXPECT_EQ(clipboardLine(" 840.40 ", " 123.456 "), "M3 S840.40 F123.46");
