@@ -13,13 +13,30 @@ MaterialRecord toMaterial(Record record) {
             std::move(record[4]), std::move(record[5]), std::move(record[6])};
 }
 
-// Each field is copied once, straight into the record (a braced list would copy twice).
+const std::string& materialField(const MaterialRecord& m, int field) {
+    switch (field) {
+    case 1:
+        return m.Grade;
+    case 2:
+        return m.ProfileSfm;
+    case 3:
+        return m.ProfileChip;
+    case 4:
+        return m.PocketSfm;
+    case 5:
+        return m.PocketChip;
+    case 6:
+        return m.Notes;
+    default:
+        return m.MaterialType;
+    }
+}
+
 Record toRecord(const MaterialRecord& m) {
     Record record;
     record.reserve(kMaterialFields);
-    for (const std::string* field : {&m.MaterialType, &m.Grade, &m.ProfileSfm, &m.ProfileChip,
-                                     &m.PocketSfm, &m.PocketChip, &m.Notes})
-        record.push_back(*field);
+    for (int field = 0; field < kMaterialFields; ++field)
+        record.push_back(materialField(m, field));
     return record;
 }
 

@@ -215,14 +215,13 @@ void SpeedsWindow::loadMaterials() {
     apply(shown);
 }
 
-// Grid row 1 is the blank first entry the calculator keeps; the materials follow it.
+// The grid reads the calculator's rows where they are, grid row 1 its blank first entry;
+// they change only when the table is loaded again, which fills the grid anew.
 void SpeedsWindow::fillRows() {
-    const std::vector<MaterialRecord>& materials = calc_.rows();
-    std::vector<Record> rows(1);
-    rows.reserve(materials.size());
-    for (std::size_t r = 1; r < materials.size(); ++r)
-        rows.push_back(toRecord(materials[r]));
-    grid_->setRows(1, std::move(rows));
+    grid_->setSourcedRows(
+        1, static_cast<int>(calc_.rows().size()), [this](int row, int col) -> std::string_view {
+            return materialField(calc_.rows()[static_cast<std::size_t>(row - 1)], col);
+        });
 }
 
 SpeedsFeeds::Texts SpeedsWindow::texts() const {

@@ -1,7 +1,5 @@
 #include "ui/flexgrid.h"
 
-#include "ui/gridmodel.h"
-
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
@@ -118,6 +116,11 @@ void FlexGrid::setRows(int firstRow, std::vector<Record> rows) {
     hideFixedCells();
 }
 
+void FlexGrid::setSourcedRows(int firstRow, int count, GridModel::TextSource source) {
+    model_->setSourcedRows(firstRow, count, std::move(source));
+    hideFixedCells();
+}
+
 void FlexGrid::setColumnAlignment(int col, Qt::Alignment alignment) {
     model_->setColumnAlignment(col, alignment);
 }
@@ -153,9 +156,10 @@ void FlexGrid::fitColumnsToContents() {
     // The item delegate's margins either side of the text, and the grid line.
     const int margin =
         2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
+    const std::vector<QStringList> longest = model_->longestTexts(kMeasuredTexts);
     for (int col = fixedCols(); col < columnCount(); ++col) {
         int width = horizontalHeader()->sectionSizeHint(col);
-        for (const QString& text : model_->longestTexts(col, kMeasuredTexts))
+        for (const QString& text : longest[static_cast<std::size_t>(col)])
             width = std::max(width, metrics.horizontalAdvance(text) + margin);
         setColumnWidth(col, width);
     }
@@ -164,11 +168,14 @@ void FlexGrid::fitColumnsToContents() {
     int names = 0;
     for (int col = 0; col < fixedCols(); ++col) {
         int width = 0;
-        for (const QString& text : model_->longestTexts(col, kMeasuredTexts))
+        for (const QString& text : longest[static_cast<std::size_t>(col)])
             width = std::max(width, headingWidth(text));
         names += width;
     }
-    verticalHeader()->setMinimumWidth(std::max(names, headingWidth(cornerText())));
+    // Told the size, the header need not lay out the names of its rows to learn it.
+    const int width = std::max(names, headingWidth(cornerText()));
+    verticalHeader()->setMinimumWidth(width);
+    model_->setRowHeadingSize(QSize(width, verticalHeader()->defaultSectionSize()));
 }
 
 void FlexGrid::showWhole() {

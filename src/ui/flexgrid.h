@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/datafile.h"
+#include "ui/gridmodel.h"
 
 #include <QStringList>
 #include <QTableView>
@@ -10,8 +10,6 @@
 class QAbstractButton;
 
 namespace qm {
-
-class GridModel;
 
 // A results grid whose first rows (and columns) are fixed headings, addressed like
 // the rest: row 0 is the heading row, so cell (2, 1) is the second data row's second
@@ -45,6 +43,10 @@ public:
     // Replaces every row from `firstRow` on with `rows` in one change: the way to fill
     // a long grid.
     void setRows(int firstRow, std::vector<Record> rows);
+    // Replaces every row from `firstRow` on with `count` rows read through `source`
+    // whenever shown, not copied: the way to show a long table its owner holds. The
+    // source must answer until the grid's rows next change.
+    void setSourcedRows(int firstRow, int count, GridModel::TextSource source);
     void setColumnAlignment(int col, Qt::Alignment alignment);
     // Shows a heading beside each row, row 0 first; rows past the list get none.
     void setRowHeadings(const QStringList& headings);

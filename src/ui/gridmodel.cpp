@@ -1,6 +1,7 @@
 #include "ui/gridmodel.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qm {
 
@@ -13,7 +14,7 @@ constexpr Qt::Alignment kDefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size()) + sourced_;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -22,6 +23,8 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 
 void GridModel::setRowCount(int rows) {
     rows = std::max(rows, 0);
+    if (rows != rowCount())
+        keepSourcedRows();
     const int old = rowCount();
     if (rows > old) {
         beginInsertRows({}, old, rows - 1);
@@ -39,6 +42,7 @@ void GridModel::setColumnCount(int columns) {
     const int old = columns_;
     if (columns == old)
         return;
+    keepSourcedRows();
     if (columns > old)
         beginInsertColumns({}, old, columns - 1);
     else
@@ -64,6 +68,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::SizeHintRole && orientation == Qt::Vertical && rowHeadingSize_.isValid())
+        return rowHeadingSize_;
     if (role != Qt::DisplayRole || section < 0)
         return {};
     if (orientation == Qt::Horizontal) {
@@ -107,52 +113,93 @@ void GridModel::setText(int row, int col, const QString& text) {
         setRowCount(row + 1);
     if (col >= columns_)
         setColumnCount(col + 1);
-    std::string& cell = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    keepSourcedRows();
+    std::string& stored = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     std::string utf8 = text.toStdString();
-    if (cell == utf8)
+    if (stored == utf8)
         return;
-    cell = std::move(utf8);
+    stored = std::move(utf8);
     const QModelIndex at = index(row, col);
     emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
     announceHeadings(row, row, col, col);
 }
 
 QString GridModel::text(int row, int col) const {
+    const std::string_view text = cell(row, col);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view GridModel::cell(int row, int col) const {
     if (row < 0 || row >= rowCount() || col < 0 || col >= columns_)
         return {};
-    return QString::fromStdString(
-        rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+    const auto kept = static_cast<int>(rows_.size());
+    if (row >= kept)
+        return source_(row, col);
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 void GridModel::setRows(int firstRow, std::vector<Record> rows) {
+    for (Record& row : rows)
+        row.resize(static_cast<std::size_t>(columns_));
+    const int count = static_cast<int>(rows.size());
+    replaceRows(firstRow, count, [this, firstRow, &rows] {
+        rows_.resize(static_cast<std::size_t>(firstRow));
+        rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+                     std::make_move_iterator(rows.end()));
+    });
+}
+
+void GridModel::setSourcedRows(int firstRow, int count, TextSource source) {
+    replaceRows(firstRow, std::max(count, 0), [this, firstRow, count, &source] {
+        rows_.resize(static_cast<std::size_t>(firstRow));
+        source_ = std::move(source);
+        sourced_ = std::max(count, 0);
+    });
+}
+
+void GridModel::replaceRows(int firstRow, int count, const std::function<void()>& store) {
     firstRow = std::max(firstRow, 0);
     if (rowCount() < firstRow)
         setRowCount(firstRow);
-    for (Record& row : rows)
-        row.resize(static_cast<std::size_t>(columns_));
+    // Rows before `firstRow` stay; when some of them are read from their owner, the
+    // grid keeps its own copy of them before the owner's rows change.
+    if (firstRow > static_cast<int>(rows_.size()))
+        keepSourcedRows();
     const int old = rowCount();
-    const int count = firstRow + static_cast<int>(rows.size());
-    if (count < old) {
-        beginRemoveRows({}, count, old - 1);
-        rows_.resize(static_cast<std::size_t>(count));
+    const int total = firstRow + count;
+    if (total < old)
+        beginRemoveRows({}, total, old - 1);
+    else if (total > old)
+        beginInsertRows({}, old, total - 1);
+    sourced_ = 0;
+    source_ = nullptr;
+    store();
+    if (total < old)
         endRemoveRows();
-    }
-    const int kept = std::min(old, count);
-    for (int r = firstRow; r < kept; ++r)
-        rows_[static_cast<std::size_t>(r)] =
-            std::move(rows[static_cast<std::size_t>(r - firstRow)]);
+    else if (total > old)
+        endInsertRows();
+    const int kept = std::min(old, total);
     if (kept > firstRow && columns_ > 0) {
         emit dataChanged(index(firstRow, 0), index(kept - 1, columns_ - 1),
                          {Qt::DisplayRole, Qt::EditRole});
         announceHeadings(firstRow, kept - 1, 0, columns_ - 1);
     }
-    if (count > kept) {
-        beginInsertRows({}, kept, count - 1);
-        rows_.reserve(static_cast<std::size_t>(count));
-        for (int r = kept; r < count; ++r)
-            rows_.push_back(std::move(rows[static_cast<std::size_t>(r - firstRow)]));
-        endInsertRows();
+}
+
+// The rows read from their owner become the grid's own, unchanged to the views.
+void GridModel::keepSourcedRows() {
+    if (sourced_ == 0)
+        return;
+    const auto first = static_cast<int>(rows_.size());
+    rows_.reserve(rows_.size() + static_cast<std::size_t>(sourced_));
+    for (int row = first; row < first + sourced_; ++row) {
+        Record& kept = rows_.emplace_back();
+        kept.reserve(static_cast<std::size_t>(columns_));
+        for (int col = 0; col < columns_; ++col)
+            kept.emplace_back(source_(row, col));
     }
+    sourced_ = 0;
+    source_ = nullptr;
 }
 
 void GridModel::setColumnAlignment(int col, Qt::Alignment alignment) {
@@ -165,32 +212,40 @@ void GridModel::setColumnAlignment(int col, Qt::Alignment alignment) {
         emit dataChanged(index(0, col), index(rowCount() - 1, col), {Qt::TextAlignmentRole});
 }
 
+void GridModel::setRowHeadingSize(QSize size) {
+    rowHeadingSize_ = size;
+    if (rowCount() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
 void GridModel::setRowHeadings(const QStringList& headings) {
     rowHeadings_ = headings;
     if (rowCount() > 0)
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
-QStringList GridModel::longestTexts(int col, int count) const {
-    if (col < 0 || col >= columns_ || count <= 0)
-        return {};
-    // Sizes are compared in bytes: near enough to pick the texts worth measuring.
-    std::vector<const std::string*> longest;
-    const auto longer = [](const std::string* a, const std::string* b) {
-        return a->size() > b->size();
-    };
-    const auto limit = static_cast<std::size_t>(count);
-    for (std::size_t row = static_cast<std::size_t>(fixedRows_); row < rows_.size(); ++row) {
-        const std::string* text = &rows_[row][static_cast<std::size_t>(col)];
-        if (longest.size() == limit && text->size() <= longest.back()->size())
-            continue;
-        longest.insert(std::upper_bound(longest.begin(), longest.end(), text, longer), text);
-        if (longest.size() > limit)
-            longest.pop_back();
+std::vector<QStringList> GridModel::longestTexts(int count) const {
+    const auto columns = static_cast<std::size_t>(columns_);
+    const auto limit = static_cast<std::size_t>(std::max(count, 0));
+    // Sizes are compared in bytes: near enough to pick the texts worth measuring. The
+    // rows are read once each, in order.
+    std::vector<std::vector<std::string_view>> longest(columns);
+    const auto longer = [](std::string_view a, std::string_view b) { return a.size() > b.size(); };
+    for (int row = fixedRows_; row < rowCount() && limit > 0; ++row) {
+        for (std::size_t col = 0; col < columns; ++col) {
+            std::vector<std::string_view>& kept = longest[col];
+            const std::string_view text = cell(row, static_cast<int>(col));
+            if (kept.size() == limit && text.size() <= kept.back().size())
+                continue;
+            kept.insert(std::upper_bound(kept.begin(), kept.end(), text, longer), text);
+            if (kept.size() > limit)
+                kept.pop_back();
+        }
     }
-    QStringList texts;
-    for (const std::string* text : longest)
-        texts.append(QString::fromStdString(*text));
+    std::vector<QStringList> texts(columns);
+    for (std::size_t col = 0; col < columns; ++col)
+        for (std::string_view text : longest[col])
+            texts[col].append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     return texts;
 }
 

@@ -3,9 +3,12 @@
 #include "common/datafile.h"
 
 #include <QAbstractTableModel>
+#include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -46,23 +49,40 @@ public:
     // Replaces every row from `firstRow` on with `rows`, each row's texts from column 0,
     // in one change; the grid then has firstRow + rows.size() rows.
     void setRows(int firstRow, std::vector<Record> rows);
+    // The text of grid row `row`, column `col`, wherever its owner keeps it.
+    using TextSource = std::function<std::string_view(int row, int col)>;
+    // Like setRows, but the `count` rows are read through `source` whenever they are
+    // needed, not copied: a long table its owner already holds is shown at once. The
+    // source must answer until the grid's rows next change; a text set in one of its
+    // rows, or any other change of the grid's shape, makes the grid copy them first.
+    void setSourcedRows(int firstRow, int count, TextSource source);
     // The alignment of every cell of the column, those made later too.
     void setColumnAlignment(int col, Qt::Alignment alignment);
     // Headings beside the rows, row 0 first; rows past the list get none.
     void setRowHeadings(const QStringList& headings);
-    // Up to `count` of the column's texts with the most characters, longest first: the
-    // ones to measure when the column is sized to its contents.
-    QStringList longestTexts(int col, int count) const;
+    // The size every row heading needs, offered as their SizeHintRole (none when empty).
+    void setRowHeadingSize(QSize size);
+    // For every column, up to `count` of its texts below the heading rows with the most
+    // characters, longest first: the ones to measure when it is sized to its contents.
+    std::vector<QStringList> longestTexts(int count) const;
 
 private:
     void announceHeadings(int firstRow, int lastRow, int firstCol, int lastCol);
+    std::string_view cell(int row, int col) const;
+    void keepSourcedRows();
+    // Rows from `firstRow` on become `count` rows that `store` puts in place, in one
+    // change the views hear of.
+    void replaceRows(int firstRow, int count, const std::function<void()>& store);
 
-    std::vector<Record> rows_; // each row holds columns_ texts
+    std::vector<Record> rows_; // the rows kept here, each of columns_ texts
+    TextSource source_;        // the rows after them, read from their owner
+    int sourced_ = 0;
     int columns_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
     std::vector<Qt::Alignment> alignments_;
     QStringList rowHeadings_;
+    QSize rowHeadingSize_;
 };
 
 } // namespace qm

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,7 @@ struct Heard {
 
 struct FillCase {
     std::string name;
+    bool sourced; // read through a source rather than handed over
     int rowsBefore;
     int rowsGiven;
     int inserted;
@@ -98,7 +100,12 @@ TEST_P(Fills, ReplaceTheRowsInOneChange) {
     for (int r = 0; r < c.rowsGiven; ++r)
         rows.push_back({"n" + std::to_string(r), "v" + std::to_string(r)});
     const Heard heard(model);
-    model.setRows(1, std::move(rows));
+    if (c.sourced)
+        model.setSourcedRows(1, c.rowsGiven, [&rows](int row, int col) -> std::string_view {
+            return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+        });
+    else
+        model.setRows(1, rows);
     EXPECT_EQ(model.rowCount(), 1 + c.rowsGiven);
     EXPECT_EQ(heard.inserted, c.inserted);
     EXPECT_EQ(heard.removed, c.removed);
@@ -113,14 +120,63 @@ TEST_P(Fills, ReplaceTheRowsInOneChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GridModel, Fills,
-                         testing::Values(FillCase{"IntoAnEmptyGrid", 1, 3, 1, 0, 0},
-                                         FillCase{"OverAsManyRows", 4, 3, 0, 0, 1},
-                                         FillCase{"LongerThanBefore", 3, 5, 1, 0, 1},
-                                         FillCase{"ShorterThanBefore", 6, 2, 0, 1, 1},
-                                         FillCase{"Emptied", 5, 0, 0, 1, 0}),
+                         testing::Values(FillCase{"IntoAnEmptyGrid", false, 1, 3, 1, 0, 0},
+                                         FillCase{"OverAsManyRows", false, 4, 3, 0, 0, 1},
+                                         FillCase{"LongerThanBefore", false, 3, 5, 1, 0, 1},
+                                         FillCase{"ShorterThanBefore", false, 6, 2, 0, 1, 1},
+                                         FillCase{"Emptied", false, 5, 0, 0, 1, 0},
+                                         FillCase{"SourcedIntoAnEmptyGrid", true, 1, 3, 1, 0, 0},
+                                         FillCase{"SourcedOverAsManyRows", true, 4, 3, 0, 0, 1},
+                                         FillCase{"SourcedLonger", true, 3, 5, 1, 0, 1},
+                                         FillCase{"SourcedShorter", true, 6, 2, 0, 1, 1},
+                                         FillCase{"SourcedNone", true, 5, 0, 0, 1, 0}),
                          [](const testing::TestParamInfo<FillCase>& info) {
                              return info.param.name;
                          });
+
+// Sourced rows are read where their owner keeps them, until the grid must change them:
+// then it keeps its own copy, and the owner's rows may go.
+TEST(GridModel, SourcedRowsAreCopiedOnlyWhenChanged) {
+    GridModel model;
+    model.setColumnCount(2);
+    model.setFixedRows(1);
+    model.setText(0, 1, "heading");
+    auto owned = std::make_unique<std::vector<Record>>(
+        std::vector<Record>{{"a", "long text"}, {"b", "x"}, {"c", "yy"}});
+    int reads = 0;
+    model.setSourcedRows(1, 3, [&owned, &reads](int row, int col) -> std::string_view {
+        ++reads;
+        return (*owned)[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+    });
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(model.text(2, 0), "b");
+    EXPECT_EQ(model.index(3, 1).data().toString(), "yy");
+    EXPECT_EQ(model.longestTexts(2)[1], QStringList({"long text", "yy"}));
+    EXPECT_EQ(model.text(0, 1), "heading");
+
+    model.setText(2, 1, "changed");
+    owned.reset();
+    EXPECT_EQ(model.text(1, 1), "long text");
+    EXPECT_EQ(model.text(2, 1), "changed");
+    EXPECT_EQ(model.text(3, 0), "c");
+    model.setRowCount(5);
+    EXPECT_EQ(model.text(4, 0), "");
+    EXPECT_EQ(model.text(3, 1), "yy");
+}
+
+TEST(GridModel, ARowHeadingSizeIsOfferedToTheHeader) {
+    GridModel model;
+    fill(model, 3, 2);
+    model.setFixedCols(1);
+    EXPECT_FALSE(model.headerData(1, Qt::Vertical, Qt::SizeHintRole).isValid());
+    const Heard heard(model);
+    model.setRowHeadingSize(QSize(80, 20));
+    EXPECT_EQ(heard.headings, 1);
+    EXPECT_EQ(model.headerData(2, Qt::Vertical, Qt::SizeHintRole).toSize(), QSize(80, 20));
+    EXPECT_FALSE(model.headerData(1, Qt::Horizontal, Qt::SizeHintRole).isValid());
+    EXPECT_EQ(header(model, 2, Qt::Vertical), "2,0");
+}
 
 TEST(GridModel, ShortRowsArePaddedAndLongOnesCut) {
     GridModel model;
@@ -168,9 +224,9 @@ TEST(GridModel, TheLongestTextsOfAColumnSkipTheHeadings) {
     model.setRows(0,
                   {{"", "A very long heading"}, {"", "ab"}, {"", "abcd"}, {"", "a"}, {"", "abc"}});
     model.setFixedRows(1);
-    EXPECT_EQ(model.longestTexts(1, 2), QStringList({"abcd", "abc"}));
-    EXPECT_EQ(model.longestTexts(1, 9), QStringList({"abcd", "abc", "ab", "a"}));
-    EXPECT_TRUE(model.longestTexts(5, 2).isEmpty());
+    EXPECT_EQ(model.longestTexts(2), (std::vector<QStringList>{{"", ""}, {"abcd", "abc"}}));
+    EXPECT_EQ(model.longestTexts(9)[1], QStringList({"abcd", "abc", "ab", "a"}));
+    EXPECT_EQ(model.longestTexts(0), std::vector<QStringList>(2));
 }
 
 } // namespace
