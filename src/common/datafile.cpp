@@ -188,6 +188,10 @@ bool readWholeFile(const std::filesystem::path& path, std::string& text, std::st
         return false;
     }
     text.clear();
+    // Known beforehand, the size saves the text growing and being copied as it is read.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
