@@ -372,6 +372,8 @@ std::vector<Record> parseDataText(std::string_view text, int fieldsPerRecord,
         return records;
     const auto fieldCount = static_cast<std::size_t>(fieldsPerRecord);
 
+    // A record a line, near enough to size the list once.
+    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     FieldReader reader(text);
     while (reader.hasAnotherField()) {
         Record& record = records.emplace_back();

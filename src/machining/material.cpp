@@ -42,7 +42,8 @@ Record toRecord(const MaterialRecord& m) {
 
 std::vector<MaterialRecord> toMaterials(std::vector<Record> records) {
     std::vector<MaterialRecord> out;
-    out.reserve(records.size());
+    // One place to spare: a list shown behind an empty entry takes it without moving.
+    out.reserve(records.size() + 1);
     for (Record& record : records)
         out.push_back(toMaterial(std::move(record)));
     return out;
@@ -62,32 +63,45 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool lessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(lowerAscii(x)) <
+               static_cast<unsigned char>(lowerAscii(y));
+    });
+}
+
+// The first eight bytes of a grade folded to lower case, packed into a number that
+// orders like them.
+std::uint64_t gradePrefix(const std::string& grade) {
+    std::uint64_t prefix = 0;
+    for (std::size_t b = 0; b < 8; ++b)
+        prefix = (prefix << 8) |
+                 (b < grade.size() ? static_cast<unsigned char>(lowerAscii(grade[b])) : 0u);
+    return prefix;
+}
+
 } // namespace
 
-// Each grade is folded to lower case once, and its first eight bytes packed into a
-// number that orders like them: most comparisons of the sort are then one of numbers.
+// Most comparisons of the sort are of the grades' prefixes, numbers; only grades alike
+// in their first eight bytes are compared whole.
 std::vector<std::size_t> gradeOrder(const std::vector<MaterialRecord>& materials) {
     struct Key {
         std::uint64_t prefix;
         std::size_t index;
     };
-    std::vector<std::string> folded(materials.size());
     std::vector<Key> keys(materials.size());
-    for (std::size_t i = 0; i < materials.size(); ++i) {
-        folded[i] = materials[i].Grade;
-        std::transform(folded[i].begin(), folded[i].end(), folded[i].begin(), lowerAscii);
-        std::uint64_t prefix = 0;
-        for (std::size_t b = 0; b < 8; ++b)
-            prefix = (prefix << 8) |
-                     (b < folded[i].size() ? static_cast<unsigned char>(folded[i][b]) : 0u);
-        keys[i] = {prefix, i};
-    }
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        keys[i] = {gradePrefix(materials[i].Grade), i};
     // Equal grades keep their file order through the index, so any sort will do.
-    std::sort(keys.begin(), keys.end(), [&folded](const Key& a, const Key& b) {
+    std::sort(keys.begin(), keys.end(), [&materials](const Key& a, const Key& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
-        if (const int order = folded[a.index].compare(folded[b.index]); order != 0)
-            return order < 0;
+        const std::string& gradeA = materials[a.index].Grade;
+        const std::string& gradeB = materials[b.index].Grade;
+        if (lessIgnoringCase(gradeA, gradeB))
+            return true;
+        if (lessIgnoringCase(gradeB, gradeA))
+            return false;
         return a.index < b.index;
     });
     std::vector<std::size_t> order;
