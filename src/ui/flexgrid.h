@@ -21,6 +21,7 @@ namespace qm {
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
+    // An empty grid, named `name` (its object name), selecting whole rows.
     explicit FlexGrid(QWidget* parent = nullptr, const QString& name = {});
 
     // The first `rows` rows are headings, stacked in the header; the grid grows to hold
@@ -28,6 +29,7 @@ public:
     void setFixedRows(int rows);
     // The first `cols` columns name their rows, beside them; the grid grows to hold them.
     void setFixedCols(int cols);
+    // How many heading rows and row-naming columns the grid has.
     int fixedRows() const;
     int fixedCols() const;
 
@@ -47,6 +49,7 @@ public:
     // whenever shown, not copied: the way to show a long table its owner holds. The
     // source must answer until the grid's rows next change.
     void setSourcedRows(int firstRow, int count, GridModel::TextSource source);
+    // Aligns every cell of the column, those made later too.
     void setColumnAlignment(int col, Qt::Alignment alignment);
     // Shows a heading beside each row, row 0 first; rows past the list get none.
     void setRowHeadings(const QStringList& headings);

@@ -19,9 +19,11 @@ namespace qm {
 // the heading rows stacked above each column, the naming columns beside each row, or
 // an explicit list of row headings when one is given. The texts are kept as the
 // calculators make them, in UTF-8, and become Qt strings only when asked for: a long
-// table is filled without a string object made per cell.
+// table is filled without a Qt string made per cell, or, read through a source,
+// without a copy at all.
 class GridModel : public QAbstractTableModel {
 public:
+    // An empty grid: no rows, no columns, no headings.
     explicit GridModel(QObject* parent = nullptr);
 
     // The grid's size, headings included; cells past either end are dropped, new
@@ -38,6 +40,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The first `rows` rows are headings, the first `cols` columns name their rows; the
+    // grid grows to hold them.
     void setFixedRows(int rows);
     void setFixedCols(int cols);
     int fixedRows() const { return fixedRows_; }
