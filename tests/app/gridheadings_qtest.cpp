@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -149,6 +150,31 @@ private slots:
         QVERIFY(inGrid(grid, headings).bottom() < inGrid(grid, grid->viewport()).top());
         QCOMPARE(grid->model()->headerData(6, Qt::Horizontal).toString(), QString("Notes"));
         headingsWhole(grid);
+    }
+
+    // The material type beside a row is part of it: a double click on it chooses the
+    // material, as one on the row's cells does.
+    void speedsDoubleClickOnAMaterialTypeChoosesIt() {
+        QFile table(QDir(work_.path()).filePath("Mat_SF.Dat"));
+        QVERIFY(table.open(QIODevice::WriteOnly));
+        table.write("\"Carbon Steel\",\"1018\",\"110\",\"0.004\",\"90\",\"0.003\",\"Low\"\r\n"
+                    "\"Brass\",\"C360\",\"400\",\"0.005\",\"320\",\"0.004\",\"Free\"\r\n");
+        table.close();
+        SpeedsWindow speeds(WindowContext{*services_, host_});
+        speeds.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&speeds));
+        child<QLineEdit>(&speeds, "Text1(0)")->setText("1");
+        child<QLineEdit>(&speeds, "Text1(1)")->setText("4");
+        auto* grid = child<FlexGrid>(&speeds, "gdmat");
+        QCOMPARE(grid->text(3, 0), QString("Brass"));
+        QHeaderView* names = grid->verticalHeader();
+        const QPoint brass(names->width() / 2,
+                           names->sectionViewportPosition(3) + names->sectionSize(3) / 2);
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, brass);
+        QTest::mouseDClick(names->viewport(), Qt::LeftButton, {}, brass);
+        QCOMPARE(grid->currentRow(), 3);
+        QCOMPARE(child<QLabel>(&speeds, "Label2(1)")->text(), QString("C360"));
+        QCOMPARE(child<QLineEdit>(&speeds, "Text1(4)")->text(), QString(" 400.00 "));
     }
 
     // Every text of the material table fits its column, and every material type and
