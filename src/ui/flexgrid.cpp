@@ -266,7 +266,9 @@ void FlexGrid::paintCorner() {
     QStylePainter painter(corner_);
     QStyleOptionHeader option;
     option.initFrom(corner_);
-    // The corner is never pressed, but it is a heading of the grid, enabled as it is.
+    // The corner is never pressed, but it is a heading of the grid, drawn as enabled
+    // as the grid is, in the grid's colours rather than the idle button's.
+    option.palette = palette();
     option.state |= QStyle::State_Raised;
     if (isEnabled())
         option.state |= QStyle::State_Enabled;
