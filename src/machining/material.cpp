@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -82,8 +83,8 @@ std::uint64_t gradePrefix(const std::string& grade) {
 
 } // namespace
 
-// Most comparisons of the sort are of the grades' prefixes, numbers; only grades alike
-// in their first eight bytes are compared whole.
+// The grades' prefixes are sorted a byte at a time, which keeps file order among equal
+// prefixes; only grades alike in their first eight bytes are then compared whole.
 std::vector<std::size_t> gradeOrder(const std::vector<MaterialRecord>& materials) {
     struct Key {
         std::uint64_t prefix;
@@ -92,18 +93,30 @@ std::vector<std::size_t> gradeOrder(const std::vector<MaterialRecord>& materials
     std::vector<Key> keys(materials.size());
     for (std::size_t i = 0; i < materials.size(); ++i)
         keys[i] = {gradePrefix(materials[i].Grade), i};
-    // Equal grades keep their file order through the index, so any sort will do.
-    std::sort(keys.begin(), keys.end(), [&materials](const Key& a, const Key& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const std::string& gradeA = materials[a.index].Grade;
-        const std::string& gradeB = materials[b.index].Grade;
-        if (lessIgnoringCase(gradeA, gradeB))
-            return true;
-        if (lessIgnoringCase(gradeB, gradeA))
-            return false;
-        return a.index < b.index;
-    });
+    std::vector<Key> sorted(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t starts[257] = {};
+        for (const Key& key : keys)
+            ++starts[((key.prefix >> shift) & 0xFF) + 1];
+        // A byte all the grades share leaves the order as it is.
+        if (std::find(std::begin(starts), std::end(starts), keys.size()) != std::end(starts))
+            continue;
+        for (std::size_t b = 1; b < 257; ++b)
+            starts[b] += starts[b - 1];
+        for (const Key& key : keys)
+            sorted[starts[(key.prefix >> shift) & 0xFF]++] = key;
+        keys.swap(sorted);
+    }
+    const auto byGrade = [&materials](const Key& a, const Key& b) {
+        return lessIgnoringCase(materials[a.index].Grade, materials[b.index].Grade);
+    };
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto end = std::find_if(run, keys.end(),
+                                      [run](const Key& key) { return key.prefix != run->prefix; });
+        if (end - run > 1)
+            std::stable_sort(run, end, byGrade);
+        run = end;
+    }
     std::vector<std::size_t> order;
     order.reserve(keys.size());
     for (const Key& key : keys)
