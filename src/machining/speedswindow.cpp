@@ -218,10 +218,13 @@ void SpeedsWindow::loadMaterials() {
 // The grid reads the calculator's rows where they are, grid row 1 its blank first entry;
 // they change only when the table is loaded again, which fills the grid anew.
 void SpeedsWindow::fillRows() {
-    grid_->setSourcedRows(
-        1, static_cast<int>(calc_.rows().size()), [this](int row, int col) -> std::string_view {
-            return materialField(calc_.rows()[static_cast<std::size_t>(row - 1)], col);
-        });
+    grid_->setSourcedRows(1, static_cast<int>(calc_.rows().size()),
+                          [this](int row, std::span<std::string_view> texts) {
+                              const MaterialRecord& material =
+                                  calc_.rows()[static_cast<std::size_t>(row - 1)];
+                              for (std::size_t field = 0; field < texts.size(); ++field)
+                                  texts[field] = materialField(material, static_cast<int>(field));
+                          });
 }
 
 SpeedsFeeds::Texts SpeedsWindow::texts() const {

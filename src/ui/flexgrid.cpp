@@ -116,7 +116,7 @@ void FlexGrid::setRows(int firstRow, std::vector<Record> rows) {
     hideFixedCells();
 }
 
-void FlexGrid::setSourcedRows(int firstRow, int count, GridModel::TextSource source) {
+void FlexGrid::setSourcedRows(int firstRow, int count, GridModel::RowSource source) {
     model_->setSourcedRows(firstRow, count, std::move(source));
     hideFixedCells();
 }

@@ -48,7 +48,7 @@ public:
     // Replaces every row from `firstRow` on with `count` rows read through `source`
     // whenever shown, not copied: the way to show a long table its owner holds. The
     // source must answer until the grid's rows next change.
-    void setSourcedRows(int firstRow, int count, GridModel::TextSource source);
+    void setSourcedRows(int firstRow, int count, GridModel::RowSource source);
     // Aligns every cell of the column, those made later too.
     void setColumnAlignment(int col, Qt::Alignment alignment);
     // Shows a heading beside each row, row 0 first; rows past the list get none.

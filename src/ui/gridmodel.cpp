@@ -133,8 +133,14 @@ std::string_view GridModel::cell(int row, int col) const {
     if (row < 0 || row >= rowCount() || col < 0 || col >= columns_)
         return {};
     const auto kept = static_cast<int>(rows_.size());
-    if (row >= kept)
-        return source_(row, col);
+    if (row >= kept) {
+        if (row != sourcedRow_) {
+            sourcedTexts_.assign(static_cast<std::size_t>(columns_), {});
+            source_(row, sourcedTexts_);
+            sourcedRow_ = row;
+        }
+        return sourcedTexts_[static_cast<std::size_t>(col)];
+    }
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
@@ -149,7 +155,7 @@ void GridModel::setRows(int firstRow, std::vector<Record> rows) {
     });
 }
 
-void GridModel::setSourcedRows(int firstRow, int count, TextSource source) {
+void GridModel::setSourcedRows(int firstRow, int count, RowSource source) {
     replaceRows(firstRow, std::max(count, 0), [this, firstRow, count, &source] {
         rows_.resize(static_cast<std::size_t>(firstRow));
         source_ = std::move(source);
@@ -173,6 +179,7 @@ void GridModel::replaceRows(int firstRow, int count, const std::function<void()>
         beginInsertRows({}, old, total - 1);
     sourced_ = 0;
     source_ = nullptr;
+    sourcedRow_ = -1;
     store();
     if (total < old)
         endRemoveRows();
@@ -191,15 +198,15 @@ void GridModel::keepSourcedRows() {
     if (sourced_ == 0)
         return;
     const auto first = static_cast<int>(rows_.size());
+    std::vector<std::string_view> texts(static_cast<std::size_t>(columns_));
     rows_.reserve(rows_.size() + static_cast<std::size_t>(sourced_));
     for (int row = first; row < first + sourced_; ++row) {
-        Record& kept = rows_.emplace_back();
-        kept.reserve(static_cast<std::size_t>(columns_));
-        for (int col = 0; col < columns_; ++col)
-            kept.emplace_back(source_(row, col));
+        source_(row, texts);
+        rows_.emplace_back(texts.begin(), texts.end());
     }
     sourced_ = 0;
     source_ = nullptr;
+    sourcedRow_ = -1;
 }
 
 void GridModel::setColumnAlignment(int col, Qt::Alignment alignment) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,13 +54,14 @@ public:
     // Replaces every row from `firstRow` on with `rows`, each row's texts from column 0,
     // in one change; the grid then has firstRow + rows.size() rows.
     void setRows(int firstRow, std::vector<Record> rows);
-    // The text of grid row `row`, column `col`, wherever its owner keeps it.
-    using TextSource = std::function<std::string_view(int row, int col)>;
+    // Puts the texts of grid row `row` into `texts`, one a column, from wherever its
+    // owner keeps them.
+    using RowSource = std::function<void(int row, std::span<std::string_view> texts)>;
     // Like setRows, but the `count` rows are read through `source` whenever they are
     // needed, not copied: a long table its owner already holds is shown at once. The
     // source must answer until the grid's rows next change; a text set in one of its
     // rows, or any other change of the grid's shape, makes the grid copy them first.
-    void setSourcedRows(int firstRow, int count, TextSource source);
+    void setSourcedRows(int firstRow, int count, RowSource source);
     // The alignment of every cell of the column, those made later too.
     void setColumnAlignment(int col, Qt::Alignment alignment);
     // Headings beside the rows, row 0 first; rows past the list get none.
@@ -79,8 +81,10 @@ private:
     void replaceRows(int firstRow, int count, const std::function<void()>& store);
 
     std::vector<Record> rows_; // the rows kept here, each of columns_ texts
-    TextSource source_;        // the rows after them, read from their owner
+    RowSource source_;         // the rows after them, read from their owner
     int sourced_ = 0;
+    mutable int sourcedRow_ = -1; // the sourced row last read, its texts kept here
+    mutable std::vector<std::string_view> sourcedTexts_;
     int columns_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;

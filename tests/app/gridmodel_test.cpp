@@ -101,8 +101,9 @@ TEST_P(Fills, ReplaceTheRowsInOneChange) {
         rows.push_back({"n" + std::to_string(r), "v" + std::to_string(r)});
     const Heard heard(model);
     if (c.sourced)
-        model.setSourcedRows(1, c.rowsGiven, [&rows](int row, int col) -> std::string_view {
-            return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+        model.setSourcedRows(1, c.rowsGiven, [&rows](int row, std::span<std::string_view> texts) {
+            for (std::size_t col = 0; col < texts.size(); ++col)
+                texts[col] = rows[static_cast<std::size_t>(row - 1)][col];
         });
     else
         model.setRows(1, rows);
@@ -144,9 +145,10 @@ TEST(GridModel, SourcedRowsAreCopiedOnlyWhenChanged) {
     auto owned = std::make_unique<std::vector<Record>>(
         std::vector<Record>{{"a", "long text"}, {"b", "x"}, {"c", "yy"}});
     int reads = 0;
-    model.setSourcedRows(1, 3, [&owned, &reads](int row, int col) -> std::string_view {
+    model.setSourcedRows(1, 3, [&owned, &reads](int row, std::span<std::string_view> texts) {
         ++reads;
-        return (*owned)[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+        for (std::size_t col = 0; col < texts.size(); ++col)
+            texts[col] = (*owned)[static_cast<std::size_t>(row - 1)][col];
     });
     EXPECT_EQ(reads, 0);
     EXPECT_EQ(model.rowCount(), 4);
