@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <signal.h>
@@ -373,7 +374,14 @@ std::vector<Record> parseDataText(std::string_view text, int fieldsPerRecord,
     const auto fieldCount = static_cast<std::size_t>(fieldsPerRecord);
 
     // A record a line, near enough to size the list once.
-    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t lines = 1;
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); p != end; ++p, ++lines) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!p)
+            break;
+    }
+    records.reserve(lines);
     FieldReader reader(text);
     while (reader.hasAnotherField()) {
         Record& record = records.emplace_back();
