@@ -43,9 +43,9 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name)
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int row) { emit cellDoubleClicked(row, fixedCols()); });
     connect(model_, &QAbstractItemModel::headerDataChanged, this,
-            [this](Qt::Orientation orientation) {
+            [this](Qt::Orientation orientation, int first, int last) {
                 if (orientation == Qt::Horizontal)
-                    keepHeadingsWhole();
+                    keepHeadingsWhole(first, last);
                 keepWhole();
             });
     // A hidden heading column shrinks to nothing; any other keeps room for its heading.
@@ -71,7 +71,7 @@ void FlexGrid::setFixedCols(int cols) {
     model_->setFixedCols(cols);
     hideFixedCells();
     showHeaders();
-    keepHeadingsWhole();
+    keepHeadingsWhole(0, columnCount() - 1);
 }
 
 int FlexGrid::fixedRows() const {
@@ -233,13 +233,17 @@ int FlexGrid::headingWidth(const QString& text) const {
         .width();
 }
 
-void FlexGrid::keepHeadingsWhole() {
-    for (int col = 0; col < columnCount(); ++col) {
+// Widens the columns `first` to `last` that are narrower than their headings, and the
+// row headings to their corner's heading.
+void FlexGrid::keepHeadingsWhole(int first, int last) {
+    for (int col = std::max(first, 0); col <= std::min(last, columnCount() - 1); ++col) {
+        if (isColumnHidden(col))
+            continue;
         const int least = horizontalHeader()->sectionSizeHint(col);
-        if (!isColumnHidden(col) && columnWidth(col) < least)
+        if (columnWidth(col) < least)
             setColumnWidth(col, least);
     }
-    if (fixedCols() > 0) {
+    if (fixedCols() > 0 && first < fixedCols()) {
         const int corner = headingWidth(cornerText());
         if (verticalHeader()->minimumWidth() < corner)
             verticalHeader()->setMinimumWidth(corner);

@@ -87,7 +87,7 @@ private:
     void showHeaders();
     QString cornerText() const;
     int headingWidth(const QString& text) const;
-    void keepHeadingsWhole();
+    void keepHeadingsWhole(int first, int last);
     void keepWhole();
     void paintCorner();
 

@@ -132,16 +132,23 @@ QString GridModel::text(int row, int col) const {
 std::string_view GridModel::cell(int row, int col) const {
     if (row < 0 || row >= rowCount() || col < 0 || col >= columns_)
         return {};
-    const auto kept = static_cast<int>(rows_.size());
-    if (row >= kept) {
-        if (row != sourcedRow_) {
-            sourcedTexts_.assign(static_cast<std::size_t>(columns_), {});
-            source_(row, sourcedTexts_);
-            sourcedRow_ = row;
-        }
-        return sourcedTexts_[static_cast<std::size_t>(col)];
+    if (row < static_cast<int>(rows_.size()))
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    if (row != sourcedRow_) {
+        sourcedTexts_.resize(static_cast<std::size_t>(columns_));
+        source_(row, sourcedTexts_);
+        sourcedRow_ = row;
     }
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    return sourcedTexts_[static_cast<std::size_t>(col)];
+}
+
+void GridModel::readRow(int row, std::span<std::string_view> texts) const {
+    if (row < static_cast<int>(rows_.size())) {
+        const Record& kept = rows_[static_cast<std::size_t>(row)];
+        std::copy(kept.begin(), kept.end(), texts.begin());
+    } else {
+        source_(row, texts);
+    }
 }
 
 void GridModel::setRows(int firstRow, std::vector<Record> rows) {
@@ -238,22 +245,23 @@ std::vector<QStringList> GridModel::longestTexts(int count) const {
     // rows are read once each, in order.
     std::vector<std::vector<std::string_view>> longest(columns);
     const auto longer = [](std::string_view a, std::string_view b) { return a.size() > b.size(); };
+    std::vector<std::string_view> texts(columns);
     for (int row = fixedRows_; row < rowCount() && limit > 0; ++row) {
+        readRow(row, texts);
         for (std::size_t col = 0; col < columns; ++col) {
             std::vector<std::string_view>& kept = longest[col];
-            const std::string_view text = cell(row, static_cast<int>(col));
-            if (kept.size() == limit && text.size() <= kept.back().size())
+            if (kept.size() == limit && texts[col].size() <= kept.back().size())
                 continue;
-            kept.insert(std::upper_bound(kept.begin(), kept.end(), text, longer), text);
+            kept.insert(std::upper_bound(kept.begin(), kept.end(), texts[col], longer), texts[col]);
             if (kept.size() > limit)
                 kept.pop_back();
         }
     }
-    std::vector<QStringList> texts(columns);
+    std::vector<QStringList> found(columns);
     for (std::size_t col = 0; col < columns; ++col)
         for (std::string_view text : longest[col])
-            texts[col].append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    return texts;
+            found[col].append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    return found;
 }
 
 // A heading cell changed: the header showing it is told so.

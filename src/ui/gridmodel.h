@@ -75,6 +75,8 @@ public:
 private:
     void announceHeadings(int firstRow, int lastRow, int firstCol, int lastCol);
     std::string_view cell(int row, int col) const;
+    // Puts the texts of row `row` (one of the grid's) into `texts`, one a column.
+    void readRow(int row, std::span<std::string_view> texts) const;
     void keepSourcedRows();
     // Rows from `firstRow` on become `count` rows that `store` puts in place, in one
     // change the views hear of.
