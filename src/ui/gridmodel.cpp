@@ -113,7 +113,8 @@ void GridModel::setText(int row, int col, const QString& text) {
         setRowCount(row + 1);
     if (col >= columns_)
         setColumnCount(col + 1);
-    keepSourcedRows();
+    if (row >= static_cast<int>(rows_.size()))
+        keepSourcedRows();
     std::string& stored = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     std::string utf8 = text.toStdString();
     if (stored == utf8)

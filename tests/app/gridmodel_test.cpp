@@ -156,6 +156,11 @@ TEST(GridModel, SourcedRowsAreCopiedOnlyWhenChanged) {
     EXPECT_EQ(model.index(3, 1).data().toString(), "yy");
     EXPECT_EQ(model.longestTexts(2)[1], QStringList({"long text", "yy"}));
     EXPECT_EQ(model.text(0, 1), "heading");
+    // A heading is the grid's own: setting it reads none of the owner's rows.
+    const int readsBefore = reads;
+    model.setText(0, 1, "new heading");
+    EXPECT_EQ(reads, readsBefore);
+    EXPECT_EQ(model.text(0, 1), "new heading");
 
     model.setText(2, 1, "changed");
     owned.reset();
