@@ -1,12 +1,13 @@
 // How long a large bolt-hole pattern takes from Calc to the repainted window: it
-// should fit in one frame (16 ms) of the event loop.
+// should take at most half a frame (8 ms) of the event loop.
 #include "toolpath/bolthole.h"
-#include "ui/headlessapplication.h"
 #include "toolpath/boltholewindow.h"
+#include "ui/headlessapplication.h"
 #include "ui/recordingservices.h"
 #include "ui/standalonehost.h"
 #include "ui/windowhost.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -31,25 +32,54 @@ void BM_PatternLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_PatternLogic)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Counts the paints of the controls it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Runs the event loop until nothing more is posted: the grid's layout and the paints.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // Calc on the shown window: the logic, the grid filled and the drawing made; with
-// `paint` also the event loop until both are painted.
+// `paint` also the event loop until both the grid's rows and the drawing are painted.
 void runWindowCalc(benchmark::State& state, bool paint) {
     qm::RecordingServices services(QDir::tempPath());
     qm::StandaloneHost host;
     qm::BoltHoleWindow window(qm::WindowContext{services, host});
     window.show();
-    QCoreApplication::processEvents();
+    settle();
+    PaintCounter rows;
+    PaintCounter drawing;
+    window.findChild<QAbstractItemView*>("MSFlexGrid1")->viewport()->installEventFilter(&rows);
+    window.findChild<QWidget*>("pctpoints")->installEventFilter(&drawing);
     for (auto _ : state) {
         state.PauseTiming();
         fill(window, static_cast<int>(state.range(0)));
-        QCoreApplication::processEvents();
+        settle();
+        rows.paints = 0;
+        drawing.paints = 0;
         state.ResumeTiming();
         window.Calc();
         if (!paint)
             state.PauseTiming();
-        QCoreApplication::processEvents();
+        settle();
         if (!paint)
             state.ResumeTiming();
+        if (paint && (rows.paints == 0 || drawing.paints == 0))
+            state.SkipWithError("the window was not painted");
     }
 }
 

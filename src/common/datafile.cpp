@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <signal.h>
@@ -188,6 +189,10 @@ bool readWholeFile(const std::filesystem::path& path, std::string& text, std::st
         return false;
     }
     text.clear();
+    // Known beforehand, the size saves the text growing and being copied as it is read.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -368,6 +373,15 @@ std::vector<Record> parseDataText(std::string_view text, int fieldsPerRecord,
         return records;
     const auto fieldCount = static_cast<std::size_t>(fieldsPerRecord);
 
+    // A record a line, near enough to size the list once.
+    std::size_t lines = 1;
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); p != end; ++p, ++lines) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        if (!p)
+            break;
+    }
+    records.reserve(lines);
     FieldReader reader(text);
     while (reader.hasAnotherField()) {
         Record& record = records.emplace_back();

@@ -25,10 +25,12 @@ struct MaterialRecord {
 inline constexpr const char* kMaterialFile = "Mat_SF.Dat";
 inline constexpr int kMaterialFields = 7;
 
+// A material's field by its place in the file's record (0 to kMaterialFields - 1).
+const std::string& materialField(const MaterialRecord& material, int field);
 // Fields in file order; a short record is filled with empty fields.
-MaterialRecord toMaterial(const Record& record);
+MaterialRecord toMaterial(Record record);
 Record toRecord(const MaterialRecord& material);
-std::vector<MaterialRecord> toMaterials(const std::vector<Record>& records);
+std::vector<MaterialRecord> toMaterials(std::vector<Record> records);
 std::vector<Record> toRecords(const std::vector<MaterialRecord>& materials);
 
 // The order the material list is shown in: by grade, ascending, ignoring the case of

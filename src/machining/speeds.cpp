@@ -110,12 +110,30 @@ Reply SpeedsFeeds::shown(const Texts& before) const {
         .color("lblrestore", overridden() ? kReplyRed : kReplyBlack);
 }
 
+// The materials are put in order where they are, behind the empty row that always tops
+// the list: row 0 takes the empty row added at the end, row i + 1 material order[i].
 Reply SpeedsFeeds::load(std::vector<MaterialRecord> materials) {
-    rows_.clear();
-    rows_.reserve(materials.size() + 1);
-    rows_.emplace_back(); // the empty row, always at the top
-    for (std::size_t index : gradeOrder(materials))
-        rows_.push_back(std::move(materials[index]));
+    const std::vector<std::size_t> order = gradeOrder(materials);
+    const std::size_t count = materials.size();
+    materials.emplace_back();
+    const auto from = [&order, count](std::size_t row) {
+        return row == 0 ? count : order[row - 1];
+    };
+    std::vector<bool> placed(count + 1);
+    for (std::size_t start = 0; start <= count; ++start) {
+        if (placed[start])
+            continue;
+        MaterialRecord first = std::move(materials[start]);
+        std::size_t row = start;
+        for (std::size_t source = from(row); source != start; source = from(row)) {
+            materials[row] = std::move(materials[source]);
+            placed[row] = true;
+            row = source;
+        }
+        materials[row] = std::move(first);
+        placed[row] = true;
+    }
+    rows_ = std::move(materials);
     return Reply().show("gdmat").show("cmdNotes");
 }
 

@@ -32,6 +32,11 @@ const char* const kCaptions[SpeedsFeeds::kFields] = {
     "Cutter Dia", "Number Of Teeth", "R.P.M", "Inches/Min", "S.F.M", "Inches/Tooth",
 };
 
+const char* const kHeadings[kMaterialFields] = {
+    "Material Type", "Grade",         "Profiling SFM", "Profiling IPT",
+    "Pocketing SFM", "Pocketing IPT", "Notes",
+};
+
 QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& title,
                        std::array<QRadioButton*, 2>& options, const QString& optionName,
                        const QString& first, const QString& second, int checked) {
@@ -119,6 +124,11 @@ QWidget* SpeedsWindow::buildGrid() {
     grid_ = new FlexGrid(this, "gdmat");
     grid_->setColumnCount(kMaterialFields);
     grid_->setFixedRows(1);
+    grid_->setFixedCols(1);
+    for (int col = 0; col < kMaterialFields; ++col)
+        grid_->setText(0, col, kHeadings[col]);
+    for (int col = 1; col < kMaterialFields - 1; ++col)
+        grid_->setColumnAlignment(col, Qt::AlignCenter);
     grid_->setFixedSize(twipsToPixels(6600), twipsToPixels(3000));
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->hide();
@@ -165,9 +175,9 @@ void SpeedsWindow::connectControls() {
             ->onLeave([this, i] { showReply(calc_.leave(i, texts())); })
             .afterEnter([this, i] { showReply(calc_.enter(i)); });
     }
-    connect(grid_, &QTableWidget::cellDoubleClicked, this,
+    connect(grid_, &FlexGrid::cellDoubleClicked, this,
             [this] { showReply(calc_.chooseRow(grid_->currentRow(), texts())); });
-    connect(grid_, &QTableWidget::currentCellChanged, this,
+    connect(grid_, &FlexGrid::currentCellChanged, this,
             [this](int row) { apply(calc_.notesFor(row)); });
     const SpeedsMode modes[2] = {SpeedsMode::CalcsOnly, SpeedsMode::Materials};
     const CutterMaterial cutters[2] = {CutterMaterial::Hss, CutterMaterial::Carbide};
@@ -195,39 +205,26 @@ void SpeedsWindow::connectControls() {
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
-// The whole table goes in at once: rows made up front, sorted beforehand, painted once.
+// The whole table goes in at once, sorted beforehand, and is measured by its longest
+// texts: every column shows whole, the material type beside its row.
 void SpeedsWindow::loadMaterials() {
     const Reply shown =
         calc_.load(toMaterials(loadTable(services(), kMaterialFile, kMaterialFields).records));
-    const std::vector<MaterialRecord>& rows = calc_.rows();
-    grid_->setUpdatesEnabled(false);
-    grid_->setColumnAlignment(1, Qt::AlignCenter);
-    grid_->setRowCount(1 + static_cast<int>(rows.size()));
     fillRows();
-    const int half = grid_->width() / 2;
-    grid_->setColumnWidth(0, half);
-    grid_->setColumnWidth(1, half);
-    grid_->setText(0, 0, "Material Type");
-    grid_->setText(0, 1, "Grade");
-    grid_->item(0, 0)->setTextAlignment(Qt::AlignCenter);
-    grid_->item(0, 1)->setTextAlignment(Qt::AlignCenter);
-    grid_->setUpdatesEnabled(true);
+    grid_->fitColumnsToContents();
     apply(shown);
 }
 
-// The view learns of the new cells once, when it next paints, not cell by cell.
+// The grid reads the calculator's rows where they are, grid row 1 its blank first entry;
+// they change only when the table is loaded again, which fills the grid anew.
 void SpeedsWindow::fillRows() {
-    const QSignalBlocker quiet(grid_->model());
-    const std::vector<MaterialRecord>& rows = calc_.rows();
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const Record fields = toRecord(rows[r]);
-        for (int c = 0; c < kMaterialFields; ++c) {
-            auto* cell = new QTableWidgetItem(QString::fromStdString(fields[c]));
-            if (c == 1)
-                cell->setTextAlignment(Qt::AlignCenter);
-            grid_->setItem(static_cast<int>(r) + 1, c, cell);
-        }
-    }
+    grid_->setSourcedRows(1, static_cast<int>(calc_.rows().size()),
+                          [this](int row, std::span<std::string_view> texts) {
+                              const MaterialRecord& material =
+                                  calc_.rows()[static_cast<std::size_t>(row - 1)];
+                              for (std::size_t field = 0; field < texts.size(); ++field)
+                                  texts[field] = materialField(material, static_cast<int>(field));
+                          });
 }
 
 SpeedsFeeds::Texts SpeedsWindow::texts() const {
@@ -249,7 +246,7 @@ void SpeedsWindow::typeAhead(const QString& typed) {
     const int row = calc_.typeAhead(typed.toStdString());
     if (row < 0)
         return;
-    grid_->scrollToItem(grid_->item(row, 1), QAbstractItemView::PositionAtTop);
+    grid_->scrollToCell(row, 1, QAbstractItemView::PositionAtTop);
     grid_->setCurrentCell(row, 1);
 }
 

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,7 +17,8 @@ namespace qm {
 
 namespace {
 
-// Column widths in twips: row numbers, material, then the eight number columns.
+// Column widths in twips: row numbers (shown beside the rows, as wide as they need),
+// material, then the eight number columns.
 constexpr int kColumnTwips[kBarGridColumns] = {450, 2400, 1300, 1000, 1100, 1200, 1300, 1100, 1100};
 
 } // namespace
@@ -71,22 +71,16 @@ void NumberOfBarsWindow::buildGrid() {
     grid_->setFixedRows(1);
     grid_->setFixedCols(1);
     const BarRow& headings = barHeadings();
-    int width = 0;
     for (int column = 0; column < kBarGridColumns; ++column) {
         grid_->setText(0, column, QString::fromStdString(headings[column]));
         grid_->setColumnWidth(column, twipsToPixels(kColumnTwips[column]));
-        width += twipsToPixels(kColumnTwips[column]);
     }
     for (int row = kFirstJobRow; row <= kLastJobRow; ++row)
         grid_->setText(row, 0, QString::number(row));
     for (int row = kFirstJobRow; row <= kLastJobRow; ++row)
         for (int column = 1; column < kBarGridColumns; ++column)
             grid_->setText(row, column, QString());
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setMinimumSize(width + 2 * grid_->frameWidth(),
-                          kBarGridRows * grid_->verticalHeader()->defaultSectionSize() +
-                              2 * grid_->frameWidth());
+    grid_->showWhole();
     grid_->setCurrentCell(kFirstJobRow, kMaterialColumn);
 
     editor_ = new CellEditor(grid_, "txtedit");

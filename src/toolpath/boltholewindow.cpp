@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,10 +137,11 @@ void BoltHoleWindow::setUpGrid() {
     grid_->setFixedRows(1);
     const char* headings[] = {"X Coord", "Y Coord", "Degree"};
     for (int col = 0; col < 3; ++col) {
-        grid_->setColumnWidth(col, static_cast<int>(kGridWidth / 3.125));
         grid_->setText(0, col, headings[col]);
         grid_->setColumnAlignment(col, Qt::AlignCenter);
     }
+    // The three columns share the grid's width beside the hole numbers.
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     fillGrid({});
     grid_->viewport()->installEventFilter(this);
 }
@@ -207,26 +209,19 @@ void BoltHoleWindow::drawPattern(const BoltHolePattern& pattern) {
         picture_->circle(hole.markX, hole.markY, std::abs(pattern.markRadius), kRed);
 }
 
-// The grid is filled in one go behind a single repaint; the blank row always ends it.
+// The grid is filled in one go; the blank row always ends it.
 void BoltHoleWindow::fillGrid(const std::vector<BoltHole>& holes) {
-    grid_->setUpdatesEnabled(false);
-    grid_->clearRows();
-    const int rows = static_cast<int>(holes.size()) + 2;
-    grid_->setRowCount(rows);
-    for (int i = 0; i < static_cast<int>(holes.size()); ++i) {
-        const BoltHole& hole = holes[static_cast<std::size_t>(i)];
-        grid_->setText(i + 1, 0, QString::fromStdString(hole.xText));
-        grid_->setText(i + 1, 1, QString::fromStdString(hole.yText));
-        grid_->setText(i + 1, 2, QString::fromStdString(hole.angleText));
-    }
-    for (int col = 0; col < 3; ++col)
-        grid_->setText(rows - 1, col, " ");
+    std::vector<Record> rows;
+    rows.reserve(holes.size() + 1);
     // The holes are numbered as the NC code and the drawing take them.
     QStringList numbers{QString()};
-    for (int i = 1; i <= static_cast<int>(holes.size()); ++i)
-        numbers.append(QString::number(i));
+    for (const BoltHole& hole : holes) {
+        rows.push_back({hole.xText, hole.yText, hole.angleText});
+        numbers.append(QString::number(rows.size()));
+    }
+    rows.push_back({" ", " ", " "});
+    grid_->setRows(1, std::move(rows));
     grid_->setRowHeadings(numbers);
-    grid_->setUpdatesEnabled(true);
 }
 
 void BoltHoleWindow::clear() {

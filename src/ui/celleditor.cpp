@@ -20,8 +20,8 @@ CellEditor::CellEditor(FlexGrid* grid, const QString& name)
     grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->installEventFilter(this);
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { openWithCellText(); });
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
+    connect(grid_, &FlexGrid::cellDoubleClicked, this, [this] { openWithCellText(); });
+    connect(grid_, &FlexGrid::currentCellChanged, this, [this](int row, int column, int, int) {
         commitInPlace();
         keepOffHeadings(row, column);
     });

@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 #include "ui/calculatorwindow.h"
 #include "ui/colors.h"
+#include "ui/flexgrid.h"
 #include "ui/picturebox.h"
 #include "ui/recordingservices.h"
 #include "ui/twips.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,14 +109,17 @@ private slots:
         enter(window, "txtnumholes", "3");
         enter(window, "txtstart", "0");
         enter(window, "txtend", "0");
-        auto* grid = window->findChild<QTableWidget*>("MSFlexGrid1");
+        auto* grid = window->findChild<FlexGrid*>("MSFlexGrid1");
         QVERIFY(grid->verticalHeader()->isVisible());
         QCOMPARE(grid->columnCount(), 3);
         QCOMPARE(grid->rowCount(), 5);
-        QCOMPARE(grid->verticalHeaderItem(0)->text(), QString());
+        const auto heading = [grid](int row) {
+            return grid->model()->headerData(row, Qt::Vertical).toString();
+        };
+        QCOMPARE(heading(0), QString());
         for (int row = 1; row <= 3; ++row)
-            QCOMPARE(grid->verticalHeaderItem(row)->text(), QString::number(row));
-        QCOMPARE(grid->verticalHeaderItem(4)->text(), QString());
+            QCOMPARE(heading(row), QString::number(row));
+        QCOMPARE(heading(4), QString());
     }
 
     // The DXF is saved where the file question is answered, and a refused drill size

@@ -1,8 +1,9 @@
 // Every window of the menu, driven through its tabs, lists, options and a typical
 // calculation as a user would, at the default font and at one two points larger (and,
 // run again by the suite, at a device pixel ratio of 2): no visible text may be cut
-// off, no two sibling controls may overlap, no control may lie outside the window that
-// holds it, and no label of a sketch may lie across one of its lines.
+// off, a grid's headings included, no two sibling controls may overlap, no control may
+// lie outside the window that holds it, and no label of a sketch may lie across one of
+// its lines.
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "ui/calculatorwindow.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -27,6 +29,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -147,6 +150,23 @@ QString clipped(QWidget* w) {
         const int need = metrics.horizontalAdvance(text) + 2 * 2; // the field's own margins
         if (need > room.width())
             return QString("\"%1\" needs %2 wide, has %3").arg(text).arg(need).arg(room.width());
+        return {};
+    }
+    if (auto* table = qobject_cast<QTableView*>(w)) {
+        const QHeaderView* header = table->horizontalHeader();
+        if (header->isHidden())
+            return {};
+        for (int col = 0; col < header->count(); ++col) {
+            if (header->isSectionHidden(col))
+                continue;
+            const QString heading =
+                table->model()->headerData(col, Qt::Horizontal).toString().simplified();
+            if (header->sectionSize(col) < header->sectionSizeHint(col))
+                return QString("heading \"%1\" needs %2 wide, has %3")
+                    .arg(heading)
+                    .arg(header->sectionSizeHint(col))
+                    .arg(header->sectionSize(col));
+        }
         return {};
     }
     if (auto* combo = qobject_cast<QComboBox*>(w)) {

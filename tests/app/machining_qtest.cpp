@@ -5,6 +5,7 @@
 #include "machining/speedswindow.h"
 #include "shell/mainwindow.h"
 #include "testhost.h"
+#include "ui/flexgrid.h"
 #include "ui/recordingservices.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,8 +157,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&speeds));
         child<QLineEdit>(&speeds, "Text1(0)")->setText("1");
         child<QLineEdit>(&speeds, "Text1(1)")->setText("4");
-        auto* grid = child<QTableWidget>(&speeds, "gdmat");
-        const QRect cell = grid->visualItemRect(grid->item(3, 1));
+        auto* grid = child<FlexGrid>(&speeds, "gdmat");
+        const QRect cell = grid->visualRect(grid->model()->index(3, 1));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(child<QLabel>(&speeds, "Label2(1)")->text(), QString("C360"));

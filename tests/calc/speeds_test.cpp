@@ -422,6 +422,54 @@ TEST(GradeOrder, SortsIgnoringCaseAndKeepsFileOrderOfEqualGrades) {
     EXPECT_EQ(gradeOrder(materials), (std::vector<std::size_t>{4, 2, 1, 0, 3}));
 }
 
+struct LoadCase {
+    std::string name;
+    std::vector<std::string> grades; // in file order
+    std::vector<std::string> shown;  // the rows after the empty one
+};
+
+class Load : public testing::TestWithParam<LoadCase> {};
+
+// Loaded, the table is listed behind the empty row by grade, every material once.
+TEST_P(Load, ListsTheMaterialsByGradeBehindTheEmptyRow) {
+    const LoadCase& c = GetParam();
+    std::vector<MaterialRecord> materials;
+    for (std::size_t i = 0; i < c.grades.size(); ++i) {
+        materials.push_back(graded("", c.grades[i].c_str()));
+        materials.back().Notes = "file line " + std::to_string(i + 1);
+    }
+    SpeedsFeeds calc;
+    calc.load(materials);
+    ASSERT_EQ(calc.rows().size(), c.grades.size() + 1);
+    EXPECT_EQ(calc.rows()[0], MaterialRecord{});
+    for (std::size_t row = 1; row < calc.rows().size(); ++row) {
+        EXPECT_EQ(calc.rows()[row].Grade, c.shown[row - 1]);
+        // Each material keeps its own fields.
+        const auto line = std::stoul(calc.rows()[row].Notes.substr(10));
+        EXPECT_EQ(c.grades[line - 1], calc.rows()[row].Grade);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpeedsFeeds, Load,
+    testing::Values(LoadCase{"Empty", {}, {}}, LoadCase{"One", {"A2"}, {"A2"}},
+                    LoadCase{"InOrder", {"1018", "A2", "c360"}, {"1018", "A2", "c360"}},
+                    LoadCase{"Reversed", {"c360", "A2", "1018"}, {"1018", "A2", "c360"}},
+                    LoadCase{"Shuffled",
+                             {"d", "a", "e", "c", "b", "g", "f"},
+                             {"a", "b", "c", "d", "e", "f", "g"}},
+                    LoadCase{"EqualGradesInFileOrder", {"b", "B", "a", "b"}, {"a", "b", "B", "b"}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+
+// Grades alike in their first eight characters are told apart by the rest; a grade
+// is after every grade it begins with.
+TEST(GradeOrder, LongGradesAreOrderedByTheirWholeText) {
+    const std::vector<MaterialRecord> materials = {
+        graded("", "ABCDEFGHb"),       graded("first", "abcdefgha"), graded("", "abcdefgh"),
+        graded("second", "Abcdefgha"), graded("", "abcdefg"),        graded("", "")};
+    EXPECT_EQ(gradeOrder(materials), (std::vector<std::size_t>{5, 4, 2, 1, 3, 0}));
+}
+
 TEST(ClipboardLine, SpeedAndFeedAsProgramWords) {
     EXPECT_EQ(clipboardLine(" 1,250.50 ", " 6.72 "), "M3 S1250.50 F6.72");
     EXPECT_EQ(clipboardLine(" 840.40 ", " 123.456 "), "M3 S840.40 F123.46");

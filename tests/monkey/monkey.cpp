@@ -7,11 +7,12 @@
 // The same seed plays the same events, so a fault it reports can be played again with
 // --only and --trace.
 #include "calender/calenderwindow.h"
-#include "ui/headlessapplication.h"
 #include "shell/calculators.h"
 #include "shell/mainwindow.h"
 #include "shell/menutable.h"
 #include "ui/calculatorwindow.h"
+#include "ui/flexgrid.h"
+#include "ui/headlessapplication.h"
 #include "ui/recordingservices.h"
 
 #include <QAbstractButton>
@@ -32,7 +33,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -258,6 +258,16 @@ private:
     template <typename T> T* pickOne(const QList<T*>& list) {
         return list.isEmpty() ? nullptr : list[pick(static_cast<int>(list.size()))];
     }
+    // A grid's headings are in its headers, not among the cells to click.
+    static bool hasDataCells(const FlexGrid* grid) {
+        return grid->rowCount() > grid->fixedRows() && grid->columnCount() > grid->fixedCols();
+    }
+    int pickDataRow(const FlexGrid* grid) {
+        return grid->fixedRows() + pick(grid->rowCount() - grid->fixedRows());
+    }
+    int pickDataColumn(const FlexGrid* grid) {
+        return grid->fixedCols() + pick(grid->columnCount() - grid->fixedCols());
+    }
     QWidget* keyTarget(QWidget* window) const;
 
     QTemporaryDir work_;
@@ -369,15 +379,14 @@ void Monkey::scan(QWidget* window, const QString& where) {
         for (int i = 0; i < combo->count(); ++i)
             check(combo, combo->itemText(i));
     }
-    for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
+    for (FlexGrid* grid : window->findChildren<FlexGrid*>()) {
         if (!grid->isVisible())
             continue;
         for (int r = 0; r < grid->rowCount(); ++r)
             for (int c = 0; c < grid->columnCount(); ++c)
-                if (const QTableWidgetItem* item = grid->item(r, c))
-                    if (isGarbage(item->text()) && !userTexts_.count(item->text()))
-                        fault(where, controlName(grid) + QString(" cell %1,%2").arg(r).arg(c),
-                              item->text());
+                if (const QString text = grid->text(r, c);
+                    isGarbage(text) && !userTexts_.count(text))
+                    fault(where, controlName(grid) + QString(" cell %1,%2").arg(r).arg(c), text);
     }
     for (QListWidget* list : window->findChildren<QListWidget*>()) {
         if (!list->isVisible())
@@ -488,11 +497,11 @@ QString Monkey::chooseListEntry(QWidget* window) {
 }
 
 QString Monkey::clickCell(QWidget* window, bool twice) {
-    QTableWidget* grid = pickOne(usable<QTableWidget>(window));
-    if (!grid || grid->rowCount() == 0 || grid->columnCount() == 0)
+    FlexGrid* grid = pickOne(usable<FlexGrid>(window));
+    if (!grid || !hasDataCells(grid))
         return "cell (no grid)";
-    const int row = pick(grid->rowCount());
-    const int col = pick(grid->columnCount());
+    const int row = pickDataRow(grid);
+    const int col = pickDataColumn(grid);
     const QModelIndex index = grid->model()->index(row, col);
     grid->scrollTo(index);
     const QPoint point = grid->visualRect(index).center();
@@ -505,12 +514,12 @@ QString Monkey::clickCell(QWidget* window, bool twice) {
 }
 
 QString Monkey::dragRows(QWidget* window) {
-    QTableWidget* grid = pickOne(usable<QTableWidget>(window));
-    if (!grid || grid->rowCount() == 0 || grid->columnCount() == 0)
+    FlexGrid* grid = pickOne(usable<FlexGrid>(window));
+    if (!grid || !hasDataCells(grid))
         return "select (no grid)";
-    const int from = pick(grid->rowCount());
-    const int to = pick(grid->rowCount());
-    const int col = pick(grid->columnCount());
+    const int from = pickDataRow(grid);
+    const int to = pickDataRow(grid);
+    const int col = pickDataColumn(grid);
     grid->scrollTo(grid->model()->index(from, col));
     const QPoint start = grid->visualRect(grid->model()->index(from, col)).center();
     const QPoint end = grid->visualRect(grid->model()->index(to, col)).center();

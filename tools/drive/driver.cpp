@@ -28,7 +28,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -89,13 +89,27 @@ QAbstractItemView* itemView(QWidget* widget) {
     return qobject_cast<QAbstractItemView*>(widget);
 }
 
+// A hidden cell (a grid's heading, shown in its header) has no point to click.
 bool cellPoint(QAbstractItemView* view, int row, int column, QPoint& point) {
     const QModelIndex index = view->model()->index(row, column);
     if (!index.isValid())
         return false;
     view->scrollTo(index);
-    point = view->visualRect(index).center();
+    const QRect rect = view->visualRect(index);
+    if (rect.isEmpty())
+        return false;
+    point = rect.center();
     return true;
+}
+
+// The column a list's entry is clicked in: the first one shown, as a grid whose first
+// column names the rows shows that column beside them instead.
+int entryColumn(QAbstractItemView* view) {
+    auto* table = qobject_cast<QTableView*>(view);
+    int column = 0;
+    while (table && column + 1 < table->model()->columnCount() && table->isColumnHidden(column))
+        ++column;
+    return column;
 }
 
 } // namespace
@@ -371,7 +385,7 @@ Driver::Result Driver::choose(const QStringList& args) {
     }
     if (auto* view = itemView(widget)) {
         QPoint point;
-        if (!cellPoint(view, index, 0, point))
+        if (!cellPoint(view, index, entryColumn(view), point))
             return Failure{QString("expected an entry %1 got none").arg(index)};
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
         return std::nullopt;
