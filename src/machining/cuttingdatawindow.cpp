@@ -94,6 +94,9 @@ CuttingDataWindow::CuttingDataWindow(WindowContext context)
                                  services().setting(kPowerKey).toStdString(),
                                  services().setting(kEfficiencyKey).toStdString()};
     apply(calc_.start(kept));
+    // The window's own unit choice starts at the one the user works in.
+    if (services().lengthUnit() == LengthUnit::Millimetre)
+        units_[1]->click();
     setFirstFocus(findChild<QLineEdit*>("txtmilldia"));
 }
 

@@ -34,6 +34,9 @@ ThreadMillWindow::ThreadMillWindow(WindowContext context) : CalculatorWindow(con
     setTabOrder(ratio_, downFeed_);
     setTabOrder(downFeed_, upFeed_);
     connectControls();
+    // The window's own unit choice starts at the one the user works in.
+    if (services().lengthUnit() == LengthUnit::Millimetre)
+        millimetre_->click();
     setFirstFocus(thread_);
 }
 

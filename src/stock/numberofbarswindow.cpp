@@ -33,6 +33,8 @@ NumberOfBarsWindow::NumberOfBarsWindow(WindowContext context)
                             "6m = 6,000");
     metric_ = new QCheckBox("Metric", this);
     metric_->setObjectName("Check1");
+    // The window's own unit choice starts at the one the user works in.
+    metric_->setChecked(services().lengthUnit() == LengthUnit::Millimetre);
     QPushButton* calc = makeButton(this, "cmdcalc", "Ca&lc");
     QPushButton* totalLength = makeButton(this, "cmdtotallength", kTotalLengthHeader);
     QPushButton* print = makeButton(this, "cmdprint", "&Print");
