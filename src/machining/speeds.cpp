@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace qm {
 
@@ -29,8 +30,8 @@ float toSingle(double value) {
 }
 
 // A field read into a working value; a number too large for it leaves the old value.
-void readSingle(const std::string& text, float& target) {
-    const float value = toSingle(fieldNumber(text));
+void readSingle(const std::string& text, float& target, LengthUnit unit = LengthUnit::None) {
+    const float value = toSingle(fieldNumber(text, unit));
     if (!std::isnan(value))
         target = value;
 }
@@ -79,12 +80,42 @@ bool SpeedsFeeds::overridden() const {
 }
 
 void SpeedsFeeds::readFields() {
-    readSingle(text_[kDia], dia_);
+    // The diameter and the chip load are lengths, which may be typed in another unit;
+    // the speeds and the feed are rates.
+    readSingle(text_[kDia], dia_, unit_);
     readTeeth(text_[kTeeth], teeth_);
     readSingle(text_[kRpm], rpm_);
     readSingle(text_[kIpm], ipm_);
     readSingle(text_[kSfm], sfm_);
-    readSingle(text_[kChip], chip_);
+    readSingle(text_[kChip], chip_, unit_);
+}
+
+float SpeedsFeeds::rpmFor(double surface) const {
+    if (metric())
+        return toSingle(1000 * surface / (std::numbers::pi * dia_));
+    return toSingle(surface * kRpmFactor / dia_);
+}
+
+float SpeedsFeeds::surfaceFor(double rpm) const {
+    if (metric())
+        return toSingle(std::numbers::pi * dia_ * rpm / 1000);
+    return toSingle(dia_ * kSfmFactor * rpm);
+}
+
+Reply SpeedsFeeds::captions() const {
+    static const char* const kInch[kFields] = {"Cutter Dia", "Number Of Teeth", "R.P.M",
+                                               "Inches/Min", "S.F.M",           "Inches/Tooth"};
+    static const char* const kMetric[kFields] = {"Cutter Dia mm", "Number Of Teeth", "R.P.M",
+                                                 "mm/Min",        "Metres/Min",      "mm/Tooth"};
+    Reply reply;
+    for (int i = 0; i < kFields; ++i)
+        reply.text(indexedControl("Label1", i), metric() ? kMetric[i] : kInch[i]);
+    return reply.text("optovride(1)", metric() ? "mm/Min" : "I.P.M");
+}
+
+Reply SpeedsFeeds::useUnit(LengthUnit unit) {
+    unit_ = unit;
+    return captions();
 }
 
 void SpeedsFeeds::show() {
@@ -158,7 +189,11 @@ Reply SpeedsFeeds::leave(int field, Texts texts) {
     std::string focus;
     switch (field) {
     case kDia:
+        reply.statusOf(readField(text_[field], unit_).reason);
+        text_[field] = evaluatedText(text_[field], unit_);
+        break;
     case kRpm:
+        reply.statusOf(readField(text_[field]).reason);
         text_[field] = evaluatedText(text_[field]);
         break;
     case kTeeth:
@@ -172,7 +207,7 @@ Reply SpeedsFeeds::leave(int field, Texts texts) {
     case kIpm:
         if (rpm_ > 0 && ipm_ > 0) {
             chip_ = toSingle(double(ipm_) / teeth_ / rpm_);
-            sfm_ = toSingle(dia_ * kSfmFactor * rpm_);
+            sfm_ = surfaceFor(rpm_);
             show();
             focus = "cmdclear";
         } else if (rpm_ == 0) {
@@ -181,7 +216,7 @@ Reply SpeedsFeeds::leave(int field, Texts texts) {
         break;
     case kSfm:
         if (ipm_ > 0 && sfm_ > 0) {
-            rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
+            rpm_ = rpmFor(sfm_);
             chip_ = toSingle(double(ipm_) / teeth_ / rpm_);
             show();
             focus = "cmdclear";
@@ -191,11 +226,11 @@ Reply SpeedsFeeds::leave(int field, Texts texts) {
         break;
     case kChip:
         if (sfm_ > 0 && chip_ > 0) {
-            rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
+            rpm_ = rpmFor(sfm_);
             ipm_ = toSingle(double(teeth_) * chip_ * rpm_);
         } else {
             ipm_ = toSingle(double(teeth_) * chip_ * rpm_);
-            sfm_ = toSingle(dia_ * kSfmFactor * rpm_);
+            sfm_ = surfaceFor(rpm_);
         }
         show();
         focus = "cmdclear";
@@ -220,15 +255,26 @@ Reply SpeedsFeeds::applyMaterial(const MaterialRecord& material, Texts texts) {
     const bool pocketing = cut_ == CutType::Pocketing;
     const std::string& sfmColumn = pocketing ? material.PocketSfm : material.ProfileSfm;
     const std::string& chipColumn = pocketing ? material.PocketChip : material.ProfileChip;
-    text_[kSfm] =
-        cutter_ == CutterMaterial::Carbide ? standardText(fieldNumber(sfmColumn) * 2.5) : sfmColumn;
+    // The table holds surface feet and inches a tooth; in millimetres they become metres
+    // a minute and millimetres a tooth.
+    const double speedFactor = metric() ? 0.3048 : 1.0;
+    const double chipFactor = metric() ? 25.4 : 1.0;
+    const bool carbide = cutter_ == CutterMaterial::Carbide;
+    text_[kSfm] = carbide || metric()
+                      ? standardText(fieldNumber(sfmColumn) * (carbide ? 2.5 : 1.0) * speedFactor)
+                      : sfmColumn;
 
-    // The table's chip load is for a 1-inch cutter; a smaller one takes its share.
-    const double diameter = fieldNumber(text_[kDia]);
-    text_[kChip] = diameter < 1.0 ? standardText(diameter * fieldNumber(chipColumn)) : chipColumn;
+    // The table's chip load is for a 1-inch (25.4 mm) cutter; a smaller one takes its
+    // share.
+    const double inch = metric() ? 25.4 : 1.0;
+    const double diameter = fieldNumber(text_[kDia], unit_);
+    const double chip = fieldNumber(chipColumn) * chipFactor;
+    text_[kChip] = diameter < inch ? standardText(diameter / inch * chip)
+                   : metric()      ? standardText(chip)
+                                   : chipColumn;
 
     readFields();
-    rpm_ = toSingle(sfm_ * kRpmFactor / dia_);
+    rpm_ = rpmFor(sfm_);
     ipm_ = toSingle(double(teeth_) * chip_ * rpm_);
     show();
     tag_[kDia] = tagText(dia_);
@@ -328,6 +374,7 @@ Reply SpeedsFeeds::clear(Texts onScreen) {
 
 Report SpeedsFeeds::report(const Texts& texts) const {
     SpeedsReportInput input;
+    input.metric = metric();
     input.useMaterials = mode_ == SpeedsMode::Materials;
     if (applied_) {
         input.materialType = applied_->MaterialType;
@@ -359,9 +406,16 @@ Report speedsReport(const SpeedsReportInput& in) {
         report.row(kLabel, "Cutter ....", kValue, in.carbide ? "Carbide" : "HSS");
     }
     report.row(kLabel, "Type of Cut ....", kValue, in.pocketing ? "Pocketing" : "Profiling");
-    report.row(kLabel, "Cutter Dia....", kValue, in.fields[SpeedsFeeds::kDia], " ins");
+    report.row(kLabel, "Cutter Dia....", kValue, in.fields[SpeedsFeeds::kDia],
+               in.metric ? " mm" : " ins");
     report.row(kLabel, "Number of Teeth...", kTeethValue, in.fields[SpeedsFeeds::kTeeth]);
     report.row(kLabel, "R.P.M....", kValue, in.fields[SpeedsFeeds::kRpm]);
+    if (in.metric) {
+        report.row(kLabel, "Feed,mm per Minute...", kValue, in.fields[SpeedsFeeds::kIpm]);
+        report.row(kLabel, "Metres per Minute...", kValue, in.fields[SpeedsFeeds::kSfm]);
+        report.row(kLabel, "Feed,mm per Tooth...", kValue, in.fields[SpeedsFeeds::kChip]);
+        return report.finish();
+    }
     report.row(kLabel, "Feed,Inches per Minute...", kValue, in.fields[SpeedsFeeds::kIpm]);
     report.row(kLabel, "Surface Feet per Minuute...", kValue, in.fields[SpeedsFeeds::kSfm]);
     report.row(kLabel, "Feed,Inches per Tooth...", kValue, in.fields[SpeedsFeeds::kChip]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 #include "machining/material.h"
@@ -34,6 +35,15 @@ public:
     static constexpr int kDia = 0, kTeeth = 1, kRpm = 2, kIpm = 3, kSfm = 4, kChip = 5;
     static constexpr int kFields = 6;
     using Texts = std::array<std::string, kFields>;
+
+    // `unit`: inches (surface feet and inches a minute, the shop constants 3.82 and
+    // 0.26) or millimetres (metres a minute and millimetres a minute, exact with pi).
+    explicit SpeedsFeeds(LengthUnit unit = LengthUnit::Inch) : unit_(unit) {}
+    LengthUnit unit() const { return unit_; }
+    // The captions of the six fields and the feed's override option in the unit.
+    Reply captions() const;
+    // The unit the user works in now, taken on a Clear, with its captions.
+    Reply useUnit(LengthUnit unit);
 
     // What the fields show after the last act.
     const std::string& text(int field) const { return text_[field]; }
@@ -90,9 +100,14 @@ public:
 private:
     void readFields();
     void show();
+    bool metric() const { return unit_ == LengthUnit::Millimetre; }
+    // The spindle speed for a surface speed, and the surface speed of a spindle speed.
+    float rpmFor(double surface) const;
+    float surfaceFor(double rpm) const;
     // The changes from `before` to what the fields now show, the override with them.
     Reply shown(const Texts& before) const;
 
+    LengthUnit unit_;
     Texts text_;
     Texts tag_;
     bool locked_ = false;
@@ -117,6 +132,7 @@ int typeAheadRow(const std::vector<MaterialRecord>& rows, std::string_view typed
 std::string clipboardLine(std::string_view rpmText, std::string_view feedText);
 
 struct SpeedsReportInput {
+    bool metric = false;      // millimetres, metres a minute
     bool useMaterials = true; // the material lines are printed
     std::string materialType, grade;
     bool carbide = false;

@@ -28,10 +28,6 @@ namespace qm {
 
 namespace {
 
-const char* const kCaptions[SpeedsFeeds::kFields] = {
-    "Cutter Dia", "Number Of Teeth", "R.P.M", "Inches/Min", "S.F.M", "Inches/Tooth",
-};
-
 const char* const kHeadings[kMaterialFields] = {
     "Material Type", "Grade",         "Profiling SFM", "Profiling IPT",
     "Pocketing SFM", "Pocketing IPT", "Notes",
@@ -55,7 +51,8 @@ QGroupBox* optionFrame(QWidget* parent, const QString& name, const QString& titl
 
 } // namespace
 
-SpeedsWindow::SpeedsWindow(WindowContext context) : CalculatorWindow(context, "frmspeed") {
+SpeedsWindow::SpeedsWindow(WindowContext context)
+    : CalculatorWindow(context, "frmspeed"), calc_(context.services.lengthUnit()) {
     setWindowTitle("Speeds & Feeds");
     setCloseKey(false);
 
@@ -76,6 +73,7 @@ SpeedsWindow::SpeedsWindow(WindowContext context) : CalculatorWindow(context, "f
 
     for (int i = 0; i + 1 < SpeedsFeeds::kFields; ++i)
         setTabOrder(fields_[i], fields_[i + 1]);
+    apply(calc_.captions());
     connectControls();
     loadMaterials();
 }
@@ -85,7 +83,7 @@ QWidget* SpeedsWindow::buildFields() {
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < SpeedsFeeds::kFields; ++i) {
-        captions_[i] = makeLabel(box, arrayName("Label1", i), kCaptions[i]);
+        captions_[i] = makeLabel(box, arrayName("Label1", i), QString());
         fields_[i] = makeField(box, arrayName("Text1", i));
         fields_[i]->setFixedWidth(twipsToPixels(1800));
         grid->addWidget(captions_[i], i, 0);
@@ -201,7 +199,10 @@ void SpeedsWindow::connectControls() {
     connect(print_, &QPushButton::clicked, this, [this] {
         printWithConfirmation(services(), [this] { return calc_.report(texts()); });
     });
-    connect(clear_, &QPushButton::clicked, this, [this] { showReply(calc_.clear(texts())); });
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        showReply(calc_.useUnit(services().lengthUnit()));
+        showReply(calc_.clear(texts()));
+    });
     connect(close_, &QPushButton::clicked, this, &CalculatorWindow::closeWindow);
 }
 
