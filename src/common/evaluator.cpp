@@ -774,21 +774,22 @@ private:
         return combine(BinaryOp::Add, parts[0].value, fraction.value);
     }
 
+    void expectedMessage(std::string& out, std::string_view wanted) const {
+        out += "expected ";
+        out += wanted;
+        out += ", got '";
+        appendTokenText(out);
+        out += '\'';
+    }
+
     void expect(Tok kind, std::string_view wanted) {
         if (token_.kind != kind) {
-            failWith(
-                [&](std::string& out) {
-                    out += "expected ";
-                    out += wanted;
-                    out += ", got '";
-                    appendTokenText(out);
-                    out += '\'';
-                },
-                [&](std::string& out) {
-                    out += "a '";
-                    out += wanted;
-                    out += "' is missing";
-                });
+            failWith([&](std::string& out) { expectedMessage(out, wanted); },
+                     [&](std::string& out) {
+                         out += "a '";
+                         out += wanted;
+                         out += "' is missing";
+                     });
         }
         nextToken();
     }
@@ -891,6 +892,15 @@ private:
     double parseFunctionCall() {
         const std::string_view name = token_.text;
         nextToken();
+        // A word that is no function and has no bracket after it is simply not known:
+        // said so in plain words, the evaluator's own message as ever.
+        if (token_.kind != Tok::LeftParen && findFunction(name) == nullptr)
+            failWith([this](std::string& out) { expectedMessage(out, "("); },
+                     [name](std::string& out) {
+                         out += "unknown word '";
+                         appendScannedName(out, name);
+                         out += '\'';
+                     });
         expect(Tok::LeftParen, "(");
         const double argument = parseLevel(1);
         expect(Tok::RightParen, ")");

@@ -4,6 +4,7 @@
 #include "common/numberformat.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -414,16 +415,36 @@ int CuttingData::tabOf(std::string_view field) const {
     return -1;
 }
 
+namespace {
+
+// The fields that hold a length, which may be typed in another unit; chip loads and
+// feeds a revolution are lengths too. Speeds, counts, angles and powers are not.
+bool holdsLength(std::string_view field) {
+    static constexpr std::string_view kLengths[] = {
+        "txtmilldia",    "txtmillae",       "txtmillap",     "txtmillchip",
+        "txtturndia",    "txtturndepth",    "txtturnfeed",   "txtturnlength",
+        "txtturnradius", "txtdrilldia",     "txtdrilldepth", "txtdrillfeed",
+        "txtthreaddia",  "txtthreadcutter", "txtthreadchip", "txtthreadpitch",
+    };
+    return std::find(std::begin(kLengths), std::end(kLengths), field) != std::end(kLengths);
+}
+
+} // namespace
+
 Reply CuttingData::leave(std::string_view field, const Texts& texts) {
     Texts now = texts;
     std::string shown = textIn(texts, field);
+    Reply reply;
     if (!trimBlanks(shown).empty()) {
-        shown = evaluatedText(shown);
+        const LengthUnit unit = !holdsLength(field) ? LengthUnit::None
+                                : metric_           ? LengthUnit::Millimetre
+                                                    : LengthUnit::Inch;
+        reply.statusOf(readField(shown, unit).reason);
+        shown = evaluatedText(shown, unit);
         if (field == "txtmillteeth" || field == "txtthreadteeth")
             shown = standardText(std::max(0.0, std::floor(fieldNumber(shown))));
     }
     now[std::string(field)] = shown;
-    Reply reply;
     reply.text(std::string(field), shown);
     // A unit power typed is no longer the group's.
     if (field == "txtkp" && group_ != 0) {

@@ -186,14 +186,14 @@ Reply SpeedsFeeds::leave(int field, Texts texts) {
     if (locked_)
         return reply.then(shown(texts)).enable("cmdprint");
     readFields();
+    const bool length = field == kDia || field == kChip;
+    reply.statusOf(readField(text_[field], length ? unit_ : LengthUnit::None).reason);
     std::string focus;
     switch (field) {
     case kDia:
-        reply.statusOf(readField(text_[field], unit_).reason);
         text_[field] = evaluatedText(text_[field], unit_);
         break;
     case kRpm:
-        reply.statusOf(readField(text_[field]).reason);
         text_[field] = evaluatedText(text_[field]);
         break;
     case kTeeth:

@@ -90,6 +90,7 @@ TEST(ReadField, ReasonsSayWhyInPlainWords) {
         {"3,5", LengthUnit::None,
          "'3,5' is not a number: a comma stands only between groups of three digits"},
         {" 25 x ", LengthUnit::None, "'25 x' is not a number: unknown word 'x'"},
+        {"four", LengthUnit::None, "'four' is not a number: unknown word 'four'"},
         {"25 mm x", LengthUnit::Inch, "'25 mm x' is not a number: unknown word 'x'"},
         {"1/0", LengthUnit::None, "division by zero"},
         {"3+", LengthUnit::None, "'3+' is not a number: it ends where a number should follow"},
