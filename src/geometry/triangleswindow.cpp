@@ -168,10 +168,12 @@ void TrianglesWindow::buildButtons() {
     print_ = makeButton(this, "cmdprint", "&Print");
     clear_ = makeButton(this, "cmdclear", "&Clear");
     QPushButton* close = makeButton(this, "cmdclose", "Cl&ose");
+    // The sine button is wider: it names its bar, "200 mm Sine" the longest.
     int left = 90;
     for (QPushButton* button : {sine_, print_, clear_, close}) {
-        button->setGeometry(twipsRect(left, 4230, 1200, 390));
-        left += 1320;
+        const int width = button == sine_ ? 1500 : 1200;
+        button->setGeometry(twipsRect(left, 4230, width, 390));
+        left += width + 120;
     }
     sine_->hide();
     // The bar the sine button works for, beside the angle options.

@@ -42,7 +42,7 @@ Reply DrillFinder::choose(int index, std::string_view angle) {
 }
 
 Reply DrillFinder::chooseNearest(double inches, std::string_view angle) {
-    best_ = nearestDrill(drills_, inches, best_);
+    best_ = nearestDrill(drills_, inches, best_, unit_ == LengthUnit::Millimetre);
     return choose(best_, angle);
 }
 
@@ -55,7 +55,7 @@ std::string DrillFinder::diameter() const {
 Reply DrillFinder::angleTyped(std::string_view angle) {
     Reply reply;
     // An emptied angle leaves the depth shown before.
-    if (std::optional<std::string> depth = pointDepthText(angle, diameter())) {
+    if (std::optional<std::string> depth = pointDepthText(angle, diameter(), unit_)) {
         pointDepth_ = std::move(*depth);
         reply.text("lblpoint", pointDepth_);
     }

@@ -18,6 +18,10 @@ public:
 
     static constexpr const char* kTitle = "Drill Finder";
 
+    // In millimetres the nearest drill is looked for among the metric drills first and
+    // the point depth is written in mm with inches beside.
+    void useUnit(LengthUnit unit) { unit_ = unit; }
+
     // The table as read from the drill file; the first drill is shown.
     Reply takeDrills(std::vector<DrillRecord> drills, std::string_view angle);
     // A drill chosen in the list: its designation, the nearest drill on the tap-drill
@@ -51,6 +55,7 @@ public:
 private:
     Reply searchDone(Reply reply) const;
 
+    LengthUnit unit_ = LengthUnit::Inch;
     std::vector<DrillRecord> drills_;
     int current_ = -1;
     int best_ = 0; // the drill the last search chose, kept for an empty table

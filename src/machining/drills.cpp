@@ -28,12 +28,26 @@ std::vector<Record> drillFileRecords(const std::vector<DrillRecord>& drills) {
     return records;
 }
 
-int nearestDrill(const std::vector<DrillRecord>& drills, double inches, int previous) {
+namespace {
+
+bool isMetricDrill(const DrillRecord& drill) {
+    return drill.DrillName.ends_with("mm");
+}
+
+} // namespace
+
+int nearestDrill(const std::vector<DrillRecord>& drills, double inches, int previous,
+                 bool metricFirst) {
     float best = 1000.0f;
     // The position has always been a 16-bit number; no drill table comes near its limit.
     std::int16_t found = static_cast<std::int16_t>(previous);
     const size_t count = std::min<size_t>(drills.size(), INT16_MAX);
+    const bool onlyMetric =
+        metricFirst &&
+        std::any_of(drills.begin(), drills.begin() + static_cast<long>(count), isMetricDrill);
     for (size_t i = 0; i < count; ++i) {
+        if (onlyMetric && !isMetricDrill(drills[i]))
+            continue;
         const float difference =
             static_cast<float>(std::fabs(inches - leadingNumber(drills[i].DrillDia)));
         if (difference < best) {
@@ -52,17 +66,26 @@ int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name) {
     return found;
 }
 
-std::optional<std::string> pointDepthText(std::string_view angleText, std::string_view diaText) {
+std::optional<std::string> pointDepthText(std::string_view angleText, std::string_view diaText,
+                                          LengthUnit unit) {
     const double halfAngle = fieldNumber(angleText) / 2;
     const double radius = fieldNumber(diaText) / 2;
     if (halfAngle == 0)
         return std::nullopt;
+    const auto shown = [unit](double inches) {
+        if (unit != LengthUnit::Millimetre)
+            return applyPattern(inches, kLengthPattern);
+        const auto bare = [](double value) {
+            return std::string(trimBlanks(applyPattern(value, kLengthPattern)));
+        };
+        return " " + bare(inches * 25.4) + " mm (" + bare(inches) + " in) ";
+    };
     if (halfAngle == 90)
-        return applyPattern(0.0, kLengthPattern);
+        return shown(0.0);
     if (!(halfAngle > 0 && halfAngle < 90))
         return std::string();
     const double depth = radius / std::tan(DegToRad(halfAngle));
-    return std::isfinite(depth) ? applyPattern(depth, kLengthPattern) : std::string();
+    return std::isfinite(depth) ? shown(depth) : std::string();
 }
 
 std::optional<double> searchNumber(std::string_view text) {

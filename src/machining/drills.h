@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/lengthunit.h"
+
 #include "common/numberformat.h"
 
 #include "common/datafile.h"
@@ -29,7 +31,10 @@ std::vector<Record> drillFileRecords(const std::vector<DrillRecord>& drills);
 // The drill nearest to `inches`. Differences are compared in single precision, so of
 // two equally near drills the first in the table wins. `previous` is returned when no
 // drill lies within 1000 inches (an empty table).
-int nearestDrill(const std::vector<DrillRecord>& drills, double inches, int previous);
+// With `metricFirst` only the metric drills (designations ending in "mm") are looked
+// at, when the table has any.
+int nearestDrill(const std::vector<DrillRecord>& drills, double inches, int previous,
+                 bool metricFirst = false);
 
 // The last drill whose designation is exactly `name`, or -1.
 int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name);
@@ -38,7 +43,10 @@ int drillNamed(const std::vector<DrillRecord>& drills, std::string_view name);
 // angle `angleText` (degrees), in kLengthPattern; 180 is a flat-bottom drill of no
 // depth. Empty when the angle gives no point (below 0, over 180); none when the angle
 // reads 0 (an emptied field), so the depth shown before stays while one is typed.
-std::optional<std::string> pointDepthText(std::string_view angleText, std::string_view diaText);
+// In millimetres the depth is written in mm first with inches beside: "3.0043 mm
+// (0.1183 in)".
+std::optional<std::string> pointDepthText(std::string_view angleText, std::string_view diaText,
+                                          LengthUnit unit = LengthUnit::Inch);
 
 // The number a search entry holds ("3/8" is 0.375); none for an empty or invalid entry.
 std::optional<double> searchNumber(std::string_view text);

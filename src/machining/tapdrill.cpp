@@ -114,7 +114,7 @@ PitchEntry leavePitchField(ThreadType type, std::string_view text) {
             pitchLabel(type, fieldNumber(entry))};
 }
 
-std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry) {
+std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry, LengthUnit unit) {
     const double d = fieldNumber(entry.threadDia);
     const double percent = fieldNumber(entry.percent);
     const double p = leadingNumber(entry.pitchLabel);
@@ -155,6 +155,9 @@ std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry) {
         result.inchDrill = applyPattern(result.tapDrillInch, kTapPattern) + " ins ";
         result.threadDia = applyPattern(std::string_view(entry.threadDia), kTapPattern);
         result.pitchField = applyPattern(std::string_view(entry.pitchField), kPitchFieldPattern);
+    } else if (unit == LengthUnit::Millimetre) {
+        result.tapDrill = shownInMillimetres(result.tapDrillInch);
+        result.inchDrill = applyPattern(result.tapDrillInch, kTapPattern) + " ins ";
     } else {
         result.tapDrill = applyPattern(result.tapDrillInch, kTapPattern);
     }
@@ -302,6 +305,11 @@ Reply TapDrillCalculator::leavePitch(const TapDrillFields& texts, bool tabShowin
     return reply;
 }
 
+void TapDrillCalculator::useUnit(LengthUnit unit) {
+    unit_ = unit;
+    finder_.useUnit(unit);
+}
+
 Reply TapDrillCalculator::calculate(const TapDrillFields& texts, bool tabShowing,
                                     std::string_view angle) {
     Reply reply;
@@ -311,7 +319,7 @@ Reply TapDrillCalculator::calculate(const TapDrillFields& texts, bool tabShowing
         pitchLabel_ = pitchLabel(texts.type, fieldNumber(texts.pitch));
         reply.text(kPitchLabel, pitchLabel_).show(kPitchLabel);
         const std::optional<TapDrillResult> result = calculateTapDrill(
-            {texts.type, texts.threadDia, texts.pitch, pitchLabel_, texts.percent});
+            {texts.type, texts.threadDia, texts.pitch, pitchLabel_, texts.percent}, unit_);
         if (!result) {
             reply.text(kTapDrill, "").text(kInchDrill, "").show(kInchDrill, false);
             return reply.then(finder_.forgetNearest()).enable(kPrint, tabShowing);

@@ -3,6 +3,7 @@
 #include "common/numberformat.h"
 
 #include "common/datafile.h"
+#include "common/lengthunit.h"
 #include "common/reply.h"
 #include "common/report.h"
 
@@ -87,7 +88,9 @@ struct TapDrillResult {
 // The tap drill of a calculated thread type at the given percentage of thread. None for
 // the other types, and when the entry gives no tap drill (no pitch, or a drill of no
 // size).
-std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry);
+// In millimetres every type's tap drill is shown in mm with the inch line beside.
+std::optional<TapDrillResult> calculateTapDrill(const TapDrillEntry& entry,
+                                                LengthUnit unit = LengthUnit::Inch);
 
 // The texts the report prints, as the window shows them.
 struct TapDrillSheet {
@@ -130,6 +133,10 @@ public:
 
     explicit TapDrillCalculator(DrillFinder& finder) : finder_(finder) {}
 
+    // The unit the user works in, taken when the window opens and on a Clear; the
+    // drill finder follows it.
+    void useUnit(LengthUnit unit);
+
     // The type list, the prompt chosen.
     Reply start() const;
     // The type list was left: after clear, the form is cleared and laid out for the
@@ -159,6 +166,7 @@ public:
 
 private:
     DrillFinder& finder_;
+    LengthUnit unit_ = LengthUnit::Inch;
     ThreadType type_ = ThreadType::None; // the type the list was last left with
     std::vector<TapRecord> taps_;
     int size_ = -1;

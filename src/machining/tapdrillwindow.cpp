@@ -123,14 +123,16 @@ void DrillFinderPage::build() {
     place(pointAngle_, kFieldLeft, 1080, kFieldWidth);
     makeCaption(this, "lblpointdepth", "Point Depth = ", kCaptionRight, 1500);
     QLabel* pointDepth = makeValueLabel(this, "lblpoint");
-    place(pointDepth, kFieldLeft, 1500, kFieldWidth);
+    // Room for a depth in millimetres with the inches beside it, short of the search
+    // frame.
+    place(pointDepth, kFieldLeft, 1500, 2850);
     searchBox_ = new QCheckBox("Drill Search", this);
     searchBox_->setObjectName("chkSearch");
     place(searchBox_, kFieldLeft, 1980, 1800);
 
     auto* searchFrame = new QGroupBox(" Search By ", this);
     searchFrame->setObjectName("frame3d1");
-    place(searchFrame, 4300, 160, 2900, 2300);
+    place(searchFrame, 5400, 160, 2900, 2300);
     const char* optionNames[] = {"Diameter", "Number/Letter", "MM Dia"};
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(optionNames[i], searchFrame);
@@ -147,7 +149,7 @@ void DrillFinderPage::build() {
     options_[0]->setChecked(true);
     setForeColor(options_[0], kRed);
     pointAngle_->setText("118");
-    setMinimumSize(scaled(7500, fontScale()), scaled(3300, fontScale()));
+    setMinimumSize(scaled(8500, fontScale()), scaled(3300, fontScale()));
     wire();
 }
 
@@ -252,6 +254,7 @@ void TapDrillPage::wire() {
 }
 
 void TapDrillPage::start() {
+    tap_.useUnit(services_.lengthUnit());
     show(tap_.start());
 }
 
@@ -293,6 +296,7 @@ void TapDrillPage::calculate() {
 }
 
 void TapDrillPage::clear() {
+    tap_.useUnit(services_.lengthUnit());
     show(tap_.clear(showing_()));
     show(tap_.cleared(finder_.angle()));
 }

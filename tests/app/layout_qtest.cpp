@@ -434,33 +434,43 @@ private slots:
 
     void everyWindowFits_data() {
         QTest::addColumn<int>("larger");
+        QTest::addColumn<bool>("millimetres");
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        for (int larger : {0, 2})
-            for (const MenuEntry& entry : menuEntries()) {
-                if (!entry.window)
-                    continue;
-                const QString name =
-                    QString("%1 %2 +%3pt").arg(entry.name, entry.window).arg(larger);
-                QTest::newRow(qPrintable(name))
-                    << larger << QString(entry.name) << QString(entry.window);
-            }
+        for (bool millimetres : {false, true})
+            for (int larger : {0, 2})
+                for (const MenuEntry& entry : menuEntries()) {
+                    if (!entry.window)
+                        continue;
+                    const QString name = QString("%1 %2 +%3pt%4")
+                                             .arg(entry.name, entry.window)
+                                             .arg(larger)
+                                             .arg(millimetres ? " mm" : "");
+                    QTest::newRow(qPrintable(name))
+                        << larger << millimetres << QString(entry.name) << QString(entry.window);
+                }
     }
     void everyWindowFits() {
         QFETCH(int, larger);
+        QFETCH(bool, millimetres);
         QFETCH(QString, command);
         QFETCH(QString, window);
         QFont font = defaultFont_;
         font.setPointSize(defaultFont_.pointSize() + larger);
         QApplication::setFont(font);
 
+        // In millimetres the captions and results are others, some longer.
         RecordingServices services(work_.path());
+        services.setLengthUnit(millimetres ? LengthUnit::Millimetre : LengthUnit::Inch);
         MainWindow main(services);
         main.show();
         QApplication::setActiveWindow(&main);
         settle();
         failures_.clear();
-        window_ = QString("%1 (%2, +%3pt)").arg(window, command).arg(larger);
+        window_ = QString("%1 (%2, +%3pt%4)")
+                      .arg(window, command)
+                      .arg(larger)
+                      .arg(millimetres ? ", mm" : "");
         calculator_ = main.showCalculator(window, command);
         QVERIFY(calculator_);
         QPointer<CalculatorWindow> alive = calculator_;

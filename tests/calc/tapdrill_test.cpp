@@ -120,6 +120,22 @@ TEST(Drills, NearestDrillFirstOfEqualsWins) {
     EXPECT_EQ(nearestDrill({}, 0.25, 3), 3); // nothing to choose: the last choice stays
 }
 
+// In millimetres the metric drills are looked at first; a table without any is
+// searched whole.
+TEST(Drills, NearestMetricDrillFirst) {
+    const auto table = drills({{"0.2008", "5.1mm"}, {"0.2010", "7"}, {"0.2047", "5.2mm"}});
+    EXPECT_EQ(nearestDrill(table, 0.2010, 0), 1);
+    EXPECT_EQ(nearestDrill(table, 0.2010, 0, true), 0);
+    const auto inchOnly = drills({{"0.2010", "7"}, {"0.2040", "6"}});
+    EXPECT_EQ(nearestDrill(inchOnly, 0.2039, 0, true), 1);
+}
+
+TEST(Drills, PointDepthInMillimetresWithInchesBeside) {
+    EXPECT_EQ(pointDepthText("118", "0.25"), " 0.0751 ");
+    EXPECT_EQ(pointDepthText("118", "0.25", LengthUnit::Millimetre), " 1.9077 mm (0.0751 in) ");
+    EXPECT_EQ(pointDepthText("180", "0.25", LengthUnit::Millimetre), " 0.0000 mm (0.0000 in) ");
+}
+
 TEST(Drills, NameSearchLastMatchWins) {
     const auto table = drills({{"0.1", "Q"}, {"0.2", "7"}, {"0.3", "Q"}});
     EXPECT_EQ(drillNamed(table, "Q"), 2);
